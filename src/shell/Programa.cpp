@@ -1,0 +1,65 @@
+#include "shell/Programa.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+QString g_pasta; // set by --pasta-programa or by tests
+
+QString comBarra(QString p)
+{
+    p = QDir::fromNativeSeparators(p);
+    if (!p.endsWith(u'/'))
+        p += u'/';
+    return p;
+}
+} // namespace
+
+namespace Programa {
+
+QString pasta()
+{
+    if (!g_pasta.isEmpty())
+        return comBarra(g_pasta);
+    const QString env = qEnvironmentVariable("TCEMT_HOME");
+    if (!env.isEmpty())
+        return comBarra(env);
+    if (QCoreApplication::instance())
+        return comBarra(QCoreApplication::applicationDirPath());
+    return comBarra(QDir::currentPath());
+}
+
+void definirPasta(const QString &p)
+{
+    g_pasta = p.isEmpty() ? QString() : QDir(p).absolutePath();
+}
+
+bool aplicarOpcaoPasta(QStringList &args, QString *erro)
+{
+    static const QString opt = QStringLiteral("--pasta-programa");
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == opt) {
+            if (i + 1 >= args.size()) {
+                if (erro)
+                    *erro = QStringLiteral("A opção --pasta-programa exige uma pasta.");
+                return false;
+            }
+            definirPasta(args[i + 1]);
+            args.remove(i, 2);
+            return true;
+        }
+        if (args[i].startsWith(opt + u'=')) {
+            definirPasta(args[i].mid(opt.size() + 1));
+            args.removeAt(i);
+            return true;
+        }
+    }
+    return true;
+}
+
+QString versao()
+{
+    return QStringLiteral(TCEMT_VERSION);
+}
+
+} // namespace Programa

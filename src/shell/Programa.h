@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+/// The program's folder: where ZUNA.INI, PARAM_TCEMT.XML and LOG_ERROS.XML live.
+///
+/// It is the executable's folder unless the environment variable TCEMT_HOME or the
+/// command-line option --pasta-programa names another. The value is a native path that ends
+/// with "/". This is process-wide state set once at start-up (like the financial year).
+namespace Programa {
+
+/// The program's folder, ending with a separator.
+QString pasta();
+
+/// Overrides the folder (the --pasta-programa option; tests). An empty text restores the rule.
+void definirPasta(const QString &pasta);
+
+/// Removes "--pasta-programa DIR" (or "--pasta-programa=DIR") from the arguments and applies it.
+/// Returns false with `erro` set when the option has no value.
+bool aplicarOpcaoPasta(QStringList &args, QString *erro = nullptr);
+
+/// The version of this build, e.g. "0.1.0".
+QString versao();
+
+} // namespace Programa
