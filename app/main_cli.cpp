@@ -7,17 +7,16 @@
 
 namespace {
 
-const char *const kUso =
-    "Uso: tcemt-cli [--pasta-programa DIR] <comando> [opções]\n"
-    "\n"
-    "Comandos:\n"
-    "  demo   --pasta DIR [--ano 2013] [--escala N]\n"
-    "  gerar  --grupos carga-inicial,orcamento,mensal|tempestivos [--mes MM]\n"
-    "         [--data DD/MM/AAAA] [--entidade N] --saida DIR [--conciliacao N]\n"
-    "         [--sem-registros] [--somente TIPO,...] [--exceto TIPO,...] [--perfil]\n"
-    "  lrf    --bimestre N --saida DIR [--entidades N,...]\n"
-    "  anexo  --anexo I --mes MM [--entidade N|--consolidado] --pdf FILE\n"
-    "  versao\n";
+const char *const kUso = "Uso: tcemt-cli [--pasta-programa DIR] <comando> [opções]\n"
+                         "\n"
+                         "Comandos:\n"
+                         "  demo   --pasta DIR [--ano 2013] [--escala N]\n"
+                         "  gerar  --grupos carga-inicial,orcamento,mensal|tempestivos [--mes MM]\n"
+                         "         [--data DD/MM/AAAA] [--entidade N] --saida DIR [--conciliacao N]\n"
+                         "         [--sem-registros] [--somente TIPO,...] [--exceto TIPO,...] [--perfil]\n"
+                         "  lrf    --bimestre N --saida DIR [--entidades N,...]\n"
+                         "  anexo  --anexo I --mes MM [--entidade N|--consolidado] --pdf FILE\n"
+                         "  versao\n";
 
 } // namespace
 

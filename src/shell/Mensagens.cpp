@@ -40,7 +40,11 @@ void Mensageiro::erro(const QString &texto, const QString &titulo)
 
 bool Mensageiro::confirmar(const QString &texto, const QString &titulo)
 {
-    return mostrar({titulo, texto, Mensagem::Icone::Pergunta, Mensagem::Sim | Mensagem::Nao, Mensagem::Sim,
+    return mostrar({titulo,
+                    texto,
+                    Mensagem::Icone::Pergunta,
+                    Mensagem::Sim | Mensagem::Nao,
+                    Mensagem::Sim,
                     {}}) == Mensagem::Sim;
 }
 

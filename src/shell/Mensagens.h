@@ -9,7 +9,8 @@
 /// as a QMessageBox, the command line prints it, and tests answer it. Line breaks in texts are
 /// single carriage returns, as the product writes them; `textoExibicao()` turns them into
 /// newlines for display.
-struct Mensagem {
+struct Mensagem
+{
     enum class Icone { Nenhum, Informacao, Atencao, Erro, Pergunta };
     enum Botao : int {
         Ok = 0x1,
@@ -24,9 +25,9 @@ struct Mensagem {
     QString titulo;
     QString texto;
     Icone icone = Icone::Informacao;
-    int botoes = Ok;             ///< OR of `Botao`
-    int padrao = 0;              ///< default button, or 0 for the first
-    QStringList legendas;        ///< own button captions, in button order (optional)
+    int botoes = Ok;      ///< OR of `Botao`
+    int padrao = 0;       ///< default button, or 0 for the first
+    QStringList legendas; ///< own button captions, in button order (optional)
 
     /// The text with each carriage return turned into a newline.
     QString textoExibicao() const;

@@ -9,9 +9,9 @@
 
 namespace {
 constexpr std::pair<int, QMessageBox::StandardButton> kBotoes[] = {
-    {Mensagem::Ok, QMessageBox::Ok},         {Mensagem::Cancelar, QMessageBox::Cancel},
-    {Mensagem::Sim, QMessageBox::Yes},       {Mensagem::Nao, QMessageBox::No},
-    {Mensagem::Abortar, QMessageBox::Abort}, {Mensagem::Repetir, QMessageBox::Retry},
+    {Mensagem::Ok, QMessageBox::Ok},          {Mensagem::Cancelar, QMessageBox::Cancel},
+    {Mensagem::Sim, QMessageBox::Yes},        {Mensagem::Nao, QMessageBox::No},
+    {Mensagem::Abortar, QMessageBox::Abort},  {Mensagem::Repetir, QMessageBox::Retry},
     {Mensagem::Ignorar, QMessageBox::Ignore},
 };
 } // namespace
@@ -22,11 +22,21 @@ int MensageiroQt::mostrar(const Mensagem &m)
     box.setWindowTitle(m.titulo.isEmpty() ? QApplication::applicationName() : m.titulo);
     box.setText(m.textoExibicao());
     switch (m.icone) {
-    case Mensagem::Icone::Informacao: box.setIcon(QMessageBox::Information); break;
-    case Mensagem::Icone::Atencao: box.setIcon(QMessageBox::Warning); break;
-    case Mensagem::Icone::Erro: box.setIcon(QMessageBox::Critical); break;
-    case Mensagem::Icone::Pergunta: box.setIcon(QMessageBox::Question); break;
-    case Mensagem::Icone::Nenhum: box.setIcon(QMessageBox::NoIcon); break;
+    case Mensagem::Icone::Informacao:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case Mensagem::Icone::Atencao:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Mensagem::Icone::Erro:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case Mensagem::Icone::Pergunta:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case Mensagem::Icone::Nenhum:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
     }
     int legenda = 0;
     for (const auto &[nosso, qt] : kBotoes) {
