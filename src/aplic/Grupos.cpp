@@ -497,6 +497,20 @@ constexpr bool mesmoNome(QStringView a, QStringView b)
     return true;
 }
 
+constexpr bool emOrdem(std::span<const PassoSemArquivo> passos)
+{
+    for (std::size_t i = 1; i < passos.size(); ++i) {
+        const QLatin1StringView a = passos[i - 1].nome;
+        const QLatin1StringView b = passos[i].nome;
+        qsizetype k = 0;
+        while (k < a.size() && k < b.size() && a.data()[k] == b.data()[k])
+            ++k;
+        if (k == b.size() || (k < a.size() && a.data()[k] > b.data()[k]))
+            return false;
+    }
+    return true;
+}
+
 constexpr int semArquivoNosPassos()
 {
     int n = 0;
@@ -531,6 +545,7 @@ static_assert(std::size(kCargaInicial) == 57 && std::size(kOrcamento) == 25 && s
 static_assert(std::size(kSemArquivo) == 77 && std::size(kRotulos) == 234);
 static_assert(semArquivoNosPassos() == 8 + 0 + 46 + 37, "steps without file disagree with their list");
 static_assert(rotulosDistintos(), "a label is empty or repeated");
+static_assert(emOrdem(kSemArquivo), "steps without file out of order");
 
 QAnyStringView semExtensao(QAnyStringView nome)
 {

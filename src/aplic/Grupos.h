@@ -101,7 +101,7 @@ struct PassoSemArquivo
     Conjunto grupos;
 };
 
-/// The 77 steps that write no file, in alphabetical order of the step.
+/// The 77 steps that write no file, in byte order of the name ("_" after the letters).
 std::span<const PassoSemArquivo> semArquivo();
 
 /// The step without file of that name (capitalisation ignored), or nullptr.

@@ -1089,11 +1089,23 @@ constexpr bool camposValidos(std::span<const Campo> campos)
     return true;
 }
 
+// Strict byte order of two names.
+constexpr bool antes(QLatin1StringView a, QLatin1StringView b)
+{
+    for (qsizetype i = 0; i < a.size() && i < b.size(); ++i) {
+        if (a.data()[i] != b.data()[i])
+            return a.data()[i] < b.data()[i];
+    }
+    return a.size() < b.size();
+}
+
 constexpr bool tabelaValida()
 {
     for (std::size_t i = 0; i < std::size(kLayouts); ++i) {
         const Layout &l = kLayouts[i];
         if (!l.grupos || l.dataset.isEmpty() || !camposValidos(l.campos))
+            return false;
+        if (i > 0 && !antes(kLayouts[i - 1].arquivo, l.arquivo))
             return false;
         for (std::size_t j = i + 1; j < std::size(kLayouts); ++j) {
             if (mesmoNome(l.arquivo, kLayouts[j].arquivo))
@@ -1104,7 +1116,7 @@ constexpr bool tabelaValida()
 }
 
 static_assert(std::size(kLayouts) == 160, "the court takes 160 generated file types");
-static_assert(tabelaValida(), "repeated file or field name, empty layout or bad width");
+static_assert(tabelaValida(), "file out of order, repeated file or field name, empty layout or bad width");
 
 QAnyStringView semExtensao(QAnyStringView nome)
 {

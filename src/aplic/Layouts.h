@@ -68,7 +68,8 @@ struct Layout
     int indiceCampo(QAnyStringView nome) const;
 };
 
-/// The 160 generated file types, in alphabetical order of the file as the catalogue lists them.
+/// The 160 generated file types, in byte order of the name ("_" after the letters), as the
+/// court lists them.
 std::span<const Layout> todos();
 
 /// The layout of a file type, by name with or without ".XML", capitalisation ignored; nullptr
