@@ -2,6 +2,8 @@
 #include "shell/TratarErro.h"
 #include "support/InstalacaoTeste.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -265,9 +267,13 @@ private slots:
             QSKIP("no Firebird server for this run (TCEMT_TESTE_SERVIDOR unset)");
         InstalacaoTeste inst;
         QVERIFY(inst.criarBanco().isEmpty());
-        QFile::setPermissions(inst.arquivoBanco(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                       QFileDevice::ReadOther | QFileDevice::WriteOther |
-                                                       QFileDevice::ReadGroup | QFileDevice::WriteGroup);
+        // The server runs as its own user: open the throw-away folders and file to it.
+        const auto todos = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                           QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                           QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        for (QString p = inst.pastaAno(); p.size() >= inst.raiz().size(); p = QFileInfo(p).path())
+            QFile::setPermissions(QDir::cleanPath(p), todos);
+        QFile::setPermissions(inst.arquivoBanco(), todos);
         QString raiz = inst.raiz() + QStringLiteral("/zuna_8/CIDADES/TESTE/");
         inst.escreverZunaIni("Servidor=" + servidor.toUtf8() +
                              "\r\nSO_Servidor=LINUX\r\nDiretorio_Servidor=" + raiz.toUtf8() + "\r\n");
