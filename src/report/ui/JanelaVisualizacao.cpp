@@ -108,6 +108,7 @@ JanelaVisualizacao::JanelaVisualizacao(Documento documento, QWidget *parent)
     QAction *acaoReduzir = barra->addAction(QStringLiteral("Reduzir"));
     m_zoom = new QComboBox(barra);
     m_zoom->setObjectName(QStringLiteral("zoom"));
+    m_zoom->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const int p : {25, 50, 75, 80, 99, 100, 125, 150, 200, 300, 400})
         m_zoom->addItem(QStringLiteral("%1 %").arg(p), p);
     m_zoom->addItem(QStringLiteral("Largura da página"), kZoomLargura);
@@ -118,7 +119,8 @@ JanelaVisualizacao::JanelaVisualizacao(Documento documento, QWidget *parent)
     m_busca = new QLineEdit(barra);
     m_busca->setObjectName(QStringLiteral("busca"));
     m_busca->setPlaceholderText(QStringLiteral("<Texto a localizar>"));
-    m_busca->setMaximumWidth(200);
+    m_busca->setMinimumWidth(160);
+    m_busca->setMaximumWidth(220);
     barra->addWidget(m_busca);
     QAction *acaoLocalizar = barra->addAction(QStringLiteral("Localizar"));
     barra->addSeparator();
