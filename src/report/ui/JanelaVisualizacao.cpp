@@ -162,6 +162,17 @@ JanelaVisualizacao::JanelaVisualizacao(Documento documento, QWidget *parent)
     atualizar();
 }
 
+void JanelaVisualizacao::exibir(Documento documento, QWidget *parent, double percentual)
+{
+    JanelaVisualizacao janela(std::move(documento), parent);
+    if (percentual > 0.0)
+        janela.definirZoom(percentual);
+    else
+        janela.definirZoomLarguraPagina();
+    janela.setWindowState(janela.windowState() | Qt::WindowMaximized);
+    janela.exec();
+}
+
 QString JanelaVisualizacao::rotuloPagina() const
 {
     return m_rotulo->text();

@@ -47,6 +47,10 @@ class JanelaVisualizacao : public QDialog
 public:
     explicit JanelaVisualizacao(Documento documento, QWidget *parent = nullptr);
 
+    /// Shows a report modally, maximised, at `percentual` % (0: the whole page width), as the
+    /// annexes and the log print: the user pages through it, prints it or saves it as PDF.
+    static void exibir(Documento documento, QWidget *parent, double percentual = 80.0);
+
     /// The zoom the window opens with, in percent (the annexes use 80).
     void definirZoom(double percentual);
     void definirZoomLarguraPagina();
