@@ -76,7 +76,8 @@ enum class VariavelSistema {
 /// When a sum starts again from zero.
 enum class Reinicio {
     Pagina, ///< at each page: page subtotals in the page footer
-    Grupo,  ///< at each header of the group `grupo` (the enclosing group when empty)
+    Grupo,  ///< at each header of the group `grupo`; when empty, the group whose band holds the
+            ///< sum, or the innermost group for a sum in another band
     Geral,  ///< never: running and grand totals
 };
 
@@ -173,13 +174,15 @@ public:
 
     TipoBanda tipo;
     QString nome;
-    double altura = 0.0; ///< mm; the band prints nothing when 0 and not stretching
+    double altura = 0.0; ///< mm
     bool visivel = true;
-    bool esticar = false;    ///< grows with elements marked `esticar`, shifting those below them
-    bool novaPagina = false; ///< title, group header, summary: start on a new page
+    /// Grows with its elements marked `esticar`; an element wholly below a grown one moves down
+    /// by that growth, and elements marked `esticarComBanda` get taller with the band.
+    bool esticar = false;
+    bool novaPagina = false; ///< summary: start on a new page (groups have their own flag)
     bool noRodape = false;   ///< summary: placed at the bottom of the last page, just above the footer
     /// Called each time the band is about to print, to set texts or hide elements for this
-    /// instance (as the product's "before print" events did). Changes persist to later instances.
+    /// instance (placeholders in a text, a row's visibility). Changes persist to later instances.
     std::function<void(Banda &, const Contexto &)> antesDeImprimir;
 };
 
