@@ -2,6 +2,7 @@
 
 #include "shell/CriaBanco.h"
 
+#include <QDate>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -26,7 +27,10 @@ private slots:
     void codigoZeroRecebeProximo();
     void codigoProprioNaoColide();
     void acentosIdaEVolta();
-    void viewsEProcedimento();
+    void liquidacoesEPagamentos();
+    void conciliacaoBancaria();
+    void bloqueioParaManutencao();
+    void valorMenorQueAnulado();
 
     void arquivoExistenteNaoESubstituido();
     void pastaInexistente();
@@ -36,6 +40,7 @@ private slots:
 private:
     QSqlDatabase banco() const { return QSqlDatabase::database(QStringLiteral("tst_schema")); }
     QString exec1(const QString &sql);
+    void executa(const QStringList &comandos);
 
     QTemporaryDir m_dir;
     QString m_arquivo;
@@ -154,7 +159,21 @@ void TstSchema::colunasDoModulo_data()
     QTest::newRow("MODELO_RTF.PAR10") << "MODELO_RTF"
                                       << "PAR10" << 37 << 1 << false;
     QTest::newRow("CADCLI.MEXER") << "CADCLI"
-                                  << "MEXER" << 37 << 4 << true;
+                                  << "MEXER" << 8 << 0 << true;
+    QTest::newRow("DESDIS.GRUPO_TCE") << "DESDIS"
+                                      << "GRUPO_TCE" << 37 << 3 << false;
+    QTest::newRow("DESPES.GRUPO_TCE") << "DESPES"
+                                      << "GRUPO_TCE" << 37 << 5 << false;
+    QTest::newRow("DESPES.VADEM") << "DESPES"
+                                  << "VADEM" << 16 << 15 << false;
+    QTest::newRow("CADLIC.DTENVIO_TCE") << "CADLIC"
+                                        << "DTENVIO_TCE" << 12 << 0 << false;
+    QTest::newRow("TABUNIDADE.LEI_NUMERO") << "TABUNIDADE"
+                                           << "LEI_NUMERO" << 8 << 0 << false;
+    QTest::newRow("CONDIA_TCE.BALCO") << "CONDIA_TCE"
+                                      << "BALCO" << 37 << 11 << false;
+    QTest::newRow("VIEWLIQ.VAPAG") << "VIEWLIQ"
+                                   << "VAPAG" << 16 << 18 << false;
     QTest::newRow("CADCLI.BLOQMSG") << "CADCLI"
                                     << "BLOQMSG" << 37 << 255 << false;
     QTest::newRow("VERSAO.NROSCRIPT") << "VERSAO"
@@ -194,6 +213,7 @@ void TstSchema::colunasDoModulo()
 void TstSchema::dadosBase()
 {
     QCOMPARE(exec1(QStringLiteral("SELECT MEXER FROM CADCLI")), QStringLiteral("2013"));
+    QCOMPARE(exec1(QStringLiteral("SELECT '01.01.' || MEXER FROM CADCLI")), QStringLiteral("01.01.2013"));
     QCOMPARE(exec1(QStringLiteral("SELECT COUNT(*) FROM CADCLI")), QStringLiteral("1"));
     QVERIFY(exec1(QStringLiteral("SELECT NROSCRIPT FROM VERSAO")).toInt() >= 6893);
     QCOMPARE(exec1(QStringLiteral("SELECT BLOQBANCO FROM CADCLI")), QStringLiteral("N"));
@@ -272,9 +292,134 @@ void TstSchema::acentosIdaEVolta()
     QVERIFY(!q.exec());
 }
 
-void TstSchema::viewsEProcedimento()
+void TstSchema::executa(const QStringList &comandos)
 {
-    QSKIP("views and CONCILIA come with the expenditure and treasury tables");
+    QSqlQuery q(banco());
+    for (const QString &c : comandos)
+        QVERIFY2(q.exec(c), qPrintable(q.lastError().text() + QStringLiteral(" -- ") + c));
+}
+
+void TstSchema::liquidacoesEPagamentos()
+{
+    // One commitment of 1000.00 liquidated twice; the first liquidation is paid in two parts
+    // (a part of it is its own sub-commitment 3), the second is annulled by liquidation 4.
+    executa({QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA) VALUES (10, 1, 'N')"),
+             QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, DATAE, TPEM, FICHA, VADEM) "
+                            "VALUES (500, 7, '2013-03-01', 'OR', 10, 1000)"),
+             QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DATAE, VADEM, DOC) "
+                            "VALUES (500, 1, 1, '2013-03-05', 600, 'NOTA FISCAL')"),
+             QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DATAE, VADEM) "
+                            "VALUES (500, 2, NULL, '2013-03-06', 400)"),
+             QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DATAE, VADEM) "
+                            "VALUES (500, 3, 1, '2013-03-07', 250)"),
+             QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, NUMSUBA, DATAE, VADEM) "
+                            "VALUES (500, 4, 4, 2, '2013-03-08', -400)"),
+             QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ID, PKEMP, NUMSUB, ORDPG, DTLAN, VALOR, CONTA) "
+                            "VALUES (1, 500, 1, 90, '2013-03-10', 350, 1)"),
+             QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ID, PKEMP, NUMSUB, ORDPG, DTLAN, VALOR, CONTA) "
+                            "VALUES (2, 500, 3, 91, '2013-03-11', 200, 1)"),
+             QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ID, PKEMP, NUMSUB, ORDPG, DTLAN, VALOR, CONTA) "
+                            "VALUES (3, 500, 3, 91, '2013-03-11', 50, 2)")});
+
+    // The part paid separately (NUMLIQ 1 on sub-commitment 3) is not a liquidation.
+    QCOMPARE(exec1(QStringLiteral("SELECT LIST(NUMSUB, ',') FROM (SELECT NUMSUB FROM VIEWLIQ "
+                                  "WHERE PKEMP = 500 ORDER BY NUMSUB)")),
+             QStringLiteral("1,2,4"));
+    // Paid against liquidation 1: its own payment and those of its part.
+    QCOMPARE(exec1(QStringLiteral("SELECT VAPAG FROM VIEWLIQ WHERE PKEMP = 500 AND NUMSUB = 1")).toDouble(),
+             600.0);
+    QCOMPARE(exec1(QStringLiteral("SELECT VAPAG FROM VIEWLIQ WHERE PKEMP = 500 AND NUMSUB = 2")).toDouble(),
+             0.0);
+    QCOMPARE(exec1(QStringLiteral("SELECT SUM(VADEM) FROM VIEWLIQ WHERE PKEMP = 500")).toDouble(), 600.0);
+    QCOMPARE(exec1(QStringLiteral("SELECT NUMSUBA FROM VIEWLIQ WHERE PKEMP = 500 AND NUMSUB = 4")),
+             QStringLiteral("2"));
+    // Payments per sub-commitment and order: the two accounts of order 91 are one payment.
+    QCOMPARE(exec1(QStringLiteral("SELECT COUNT(*) FROM VIEWVAPAG WHERE PKEMP = 500")), QStringLiteral("2"));
+    QCOMPARE(exec1(QStringLiteral("SELECT VAPAG FROM VIEWVAPAG WHERE PKEMP = 500 AND NUMSUB = 3")).toDouble(),
+             250.0);
+    QCOMPARE(exec1(QStringLiteral("SELECT DTPAG FROM VIEWVAPAG WHERE PKEMP = 500 AND NUMSUB = 1")),
+             QStringLiteral("2013-03-10"));
+}
+
+void TstSchema::conciliacaoBancaria()
+{
+    executa({QStringLiteral(
+                 "INSERT INTO DESCON (CONTA, EMPRESA, NOME, BANCO, AGENCIA, BALCO, DTLAN) "
+                 "VALUES (21, 1, 'BANCO DO BRASIL - MOVIMENTO', '001', '1234', '3112010001', '2013-01-01')"),
+             QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, NOME, BALCO, DTLAN) "
+                            "VALUES (22, 1, 'CAIXA', '3111010001', '2013-01-01')"),
+             QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, NOME, BANCO, BALCO, DTLAN) "
+                            "VALUES (23, 1, 'ABERTA EM ABRIL', '104', '3112010002', '2013-04-01')"),
+             QStringLiteral(
+                 "INSERT INTO ORDCAI (ID, CONTA, DTLAN, CREDI, DEBIT) VALUES (1, 21, '2013-01-01', 5000, 0)"),
+             QStringLiteral(
+                 "INSERT INTO ORDCAI (ID, CONTA, DTLAN, CREDI, DEBIT) VALUES (2, 21, '2013-03-15', 0, 1200)"),
+             QStringLiteral(
+                 "INSERT INTO ORDCAI (ID, CONTA, DTLAN, CREDI, DEBIT) VALUES (3, 21, '2013-04-02', 0, 999)"),
+             // a cheque of 1200 not yet cleared, a deposit of 300 not yet credited, a fee of 10
+             // cleared in March (no longer pending at the end of March)
+             QStringLiteral("INSERT INTO CONCILIACAO (ID, CONTA, DTLAN, GRUPO, CHEQN, CREDI) "
+                            "VALUES (1, 21, '2013-03-15', '1', '850001', 1200)"),
+             QStringLiteral("INSERT INTO CONCILIACAO (ID, CONTA, DTLAN, GRUPO, DEBIT, HISTO) "
+                            "VALUES (2, 21, '2013-03-30', '2', 300, 'DEPÓSITO A CREDITAR')"),
+             QStringLiteral("INSERT INTO CONCILIACAO (ID, CONTA, DTLAN, GRUPO, DEBIT, DTBAIXA) "
+                            "VALUES (3, 21, '2013-03-02', '3', 10, '2013-03-20')")});
+
+    QSqlQuery q(banco());
+    QVERIFY2(q.exec(QStringLiteral("SELECT CONTA, GRUPO, CHEQN, DEBIT, CREDI, SALDO, SALDOBANCO, NOME, DTLAN "
+                                   "FROM CONCILIA('31.03.2013')")),
+             qPrintable(q.lastError().text()));
+    QStringList linhas;
+    while (q.next()) {
+        linhas << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
+                      .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString())
+                      .arg(q.value(3).toDouble())
+                      .arg(q.value(4).toDouble())
+                      .arg(q.value(5).toDouble())
+                      .arg(q.value(6).toDouble())
+                      .arg(q.value(7).toString(), q.value(8).toDate().toString(Qt::ISODate));
+    }
+    // Book balance 3800; bank balance 3800 + 1200 (cheque) - 300 (deposit) = 4700. The cash and
+    // the account opened in April are not listed.
+    QCOMPARE(linhas, (QStringList{
+                         QStringLiteral("21|0||0|0|3800|0|BANCO DO BRASIL - MOVIMENTO|2013-03-31"),
+                         QStringLiteral("21|1|850001|0|1200|0|0|BANCO DO BRASIL - MOVIMENTO|2013-03-15"),
+                         QStringLiteral("21|2||300|0|0|0|DEPÓSITO A CREDITAR|2013-03-30"),
+                         QStringLiteral("21|5||0|0|4700|4700|BANCO DO BRASIL - MOVIMENTO|2013-03-31"),
+                     }));
+    // The reconciled balance as the bank-account annex sums it.
+    QCOMPARE(exec1(QStringLiteral(
+                       "SELECT SUM(SALDOBANCO) FROM CONCILIA('31.03.2013') WHERE GRUPO = 5 AND CONTA = 21"))
+                 .toDouble(),
+             4700.0);
+}
+
+void TstSchema::bloqueioParaManutencao()
+{
+    executa({QStringLiteral(
+        "UPDATE CADCLI SET BLOQBANCO = 'S', BLOQNOME = 'SUPORTE', BLOQMSG = 'Cópia de segurança'")});
+    QSqlQuery q(banco());
+    QVERIFY(!q.exec(QStringLiteral("INSERT INTO TCEMT_LEI (EMPRESA, LEI_NUMERO) VALUES (1, 77)")));
+    const QString erro = q.lastError().text();
+    QVERIFY2(erro.contains(QStringLiteral("Operação não permitida, banco de dados bloqueado!")),
+             qPrintable(erro));
+    QVERIFY(!q.exec(QStringLiteral("DELETE FROM TCEMT_CONSMUNIC")));
+    // The suite's own tables and the lock itself stay writable.
+    executa({QStringLiteral("UPDATE DESDIS SET GRUPO_TCE = '100' WHERE FICHA = 10"),
+             QStringLiteral("UPDATE CADCLI SET BLOQBANCO = 'N'"),
+             QStringLiteral("INSERT INTO TCEMT_LEI (EMPRESA, LEI_NUMERO) VALUES (1, 77)")});
+    QCOMPARE(exec1(QStringLiteral("SELECT COUNT(*) FROM TCEMT_LEI WHERE LEI_NUMERO = 77")),
+             QStringLiteral("1"));
+}
+
+void TstSchema::valorMenorQueAnulado()
+{
+    executa({QStringLiteral("UPDATE DESPES SET ANULA = 300 WHERE PKEMP = 500")});
+    QSqlQuery q(banco());
+    QVERIFY(!q.exec(QStringLiteral("UPDATE DESPES SET VADEM = 299.99 WHERE PKEMP = 500")));
+    QVERIFY2(q.lastError().text().contains(QStringLiteral("VALOR_MENOR_ANULADO")),
+             qPrintable(q.lastError().text()));
+    executa({QStringLiteral("UPDATE DESPES SET VADEM = 300 WHERE PKEMP = 500")});
 }
 
 void TstSchema::arquivoExistenteNaoESubstituido()
