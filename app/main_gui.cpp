@@ -1,13 +1,16 @@
+#include "shell/BaseDados.h"
+#include "shell/Principal.h"
 #include "shell/Programa.h"
+#include "shell/ui/FrmPrincipalMT8.h"
+#include "shell/ui/MensageiroQt.h"
 
 #include <QApplication>
-#include <QMainWindow>
 #include <QMessageBox>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("ZUNA 8.0 - MÓDULO TCE/MT"));
+    QApplication::setApplicationName(Principal::kTituloAplicacao);
     QApplication::setApplicationVersion(Programa::versao());
     QStringList args = QApplication::arguments().mid(1);
     QString erro;
@@ -15,9 +18,17 @@ int main(int argc, char *argv[])
         QMessageBox::critical(nullptr, QStringLiteral("Erro"), erro);
         return 64;
     }
-    QMainWindow janela;
-    janela.setWindowTitle(QApplication::applicationName());
-    janela.resize(1024, 700);
-    janela.show();
-    return QApplication::exec();
+
+    MensageiroQt mensageiro;
+    TDM dm(mensageiro);
+    TFrmPrincipalMT8 janela(dm, mensageiro);
+    MensageiroQt mensageiroJanela(&janela);
+    QObject::connect(&janela, &TFrmPrincipalMT8::finalizar, &app, [&](int codigo) {
+        janela.hide();
+        QApplication::exit(codigo);
+    });
+    janela.showMaximized();
+    const int r = QApplication::exec();
+    Principal::definirAnoAtu({});
+    return r;
 }
