@@ -39,6 +39,13 @@ void adicionaInteiro(QByteArray &dpb, char tag, quint32 valor)
         dpb.append(static_cast<char>((valor >> (8 * i)) & 0xFF));
 }
 
+void adicionaByte(QByteArray &dpb, char tag, char valor)
+{
+    dpb.append(tag);
+    dpb.append(char(1));
+    dpb.append(valor);
+}
+
 // The messages of a Firebird status vector, one per line.
 QString textoStatus(const ISC_STATUS *status)
 {
@@ -157,6 +164,68 @@ QStringList listaRecursos(const QString &pasta)
     for (const QString &n : nomes)
         caminhos << dir.filePath(n);
     return caminhos;
+}
+
+QString criaArquivo(const QString &arquivo, const Opcoes &opcoes, bool escritaAssincrona)
+{
+    if (const QString erro = validaOpcoes(arquivo, opcoes); !erro.isEmpty())
+        return erro;
+    if (caminhoLocal(arquivo)) {
+        const QFileInfo info(arquivo);
+        if (info.exists())
+            return QStringLiteral("O banco de dados \"%1\" já existe e não será substituído.").arg(arquivo);
+        if (!info.absoluteDir().exists())
+            return QStringLiteral("A pasta \"%1\" do banco de dados não existe.")
+                .arg(QDir::toNativeSeparators(info.absolutePath()));
+    }
+
+    QByteArray dpb;
+    dpb.append(static_cast<char>(isc_dpb_version1));
+    adicionaTexto(dpb, isc_dpb_user_name, opcoes.usuario.trimmed().toUtf8());
+    if (!opcoes.senha.isEmpty())
+        adicionaTexto(dpb, isc_dpb_password, opcoes.senha.toUtf8());
+    adicionaInteiro(dpb, isc_dpb_page_size, static_cast<quint32>(opcoes.tamanhoPagina));
+    adicionaInteiro(dpb, isc_dpb_sql_dialect, 3);
+    adicionaTexto(dpb, isc_dpb_set_db_charset, kCharset.toLatin1());
+    adicionaTexto(dpb, isc_dpb_lc_ctype, kCharset.toLatin1());
+    // Written without waiting for the disk while the schema goes in (hundreds of small
+    // commits); criar() turns synchronous writes back on when it is done.
+    if (escritaAssincrona)
+        adicionaByte(dpb, isc_dpb_force_write, 0);
+
+    const QByteArray nome = caminhoLocal(arquivo) ? QFile::encodeName(arquivo) : arquivo.toUtf8();
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle db = 0;
+    if (isc_create_database(status, static_cast<short>(nome.size()), nome.constData(), &db,
+                            static_cast<short>(dpb.size()), dpb.constData(), 0)) {
+        return QStringLiteral("Não foi possível criar o banco de dados \"%1\":\r%2")
+            .arg(arquivo, textoStatus(status));
+    }
+    if (isc_detach_database(status, &db))
+        return QStringLiteral("O banco de dados \"%1\" foi criado, mas não pôde ser fechado:\r%2")
+            .arg(arquivo, textoStatus(status));
+    return {};
+}
+
+// Turns synchronous writes back on (they were off while the schema went in).
+QString escritaSincrona(const QString &arquivo, const Opcoes &opcoes)
+{
+    QByteArray dpb;
+    dpb.append(static_cast<char>(isc_dpb_version1));
+    adicionaTexto(dpb, isc_dpb_user_name, opcoes.usuario.trimmed().toUtf8());
+    if (!opcoes.senha.isEmpty())
+        adicionaTexto(dpb, isc_dpb_password, opcoes.senha.toUtf8());
+    adicionaByte(dpb, isc_dpb_force_write, 1);
+    const QByteArray nome = caminhoLocal(arquivo) ? QFile::encodeName(arquivo) : arquivo.toUtf8();
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle db = 0;
+    if (isc_attach_database(status, static_cast<short>(nome.size()), nome.constData(), &db,
+                            static_cast<short>(dpb.size()), dpb.constData())) {
+        return QStringLiteral("Não foi possível ativar a gravação síncrona em \"%1\":\r%2")
+            .arg(arquivo, textoStatus(status));
+    }
+    isc_detach_database(status, &db);
+    return {};
 }
 
 } // namespace
@@ -291,46 +360,16 @@ QString executarScript(QSqlDatabase db, const QString &script, const QString &no
 
 QString criarArquivo(const QString &arquivo, const Opcoes &opcoes)
 {
-    if (const QString erro = validaOpcoes(arquivo, opcoes); !erro.isEmpty())
-        return erro;
-    if (caminhoLocal(arquivo)) {
-        const QFileInfo info(arquivo);
-        if (info.exists())
-            return QStringLiteral("O banco de dados \"%1\" já existe e não será substituído.").arg(arquivo);
-        if (!info.absoluteDir().exists())
-            return QStringLiteral("A pasta \"%1\" do banco de dados não existe.")
-                .arg(QDir::toNativeSeparators(info.absolutePath()));
-    }
-
-    QByteArray dpb;
-    dpb.append(static_cast<char>(isc_dpb_version1));
-    adicionaTexto(dpb, isc_dpb_user_name, opcoes.usuario.trimmed().toUtf8());
-    if (!opcoes.senha.isEmpty())
-        adicionaTexto(dpb, isc_dpb_password, opcoes.senha.toUtf8());
-    adicionaInteiro(dpb, isc_dpb_page_size, static_cast<quint32>(opcoes.tamanhoPagina));
-    adicionaInteiro(dpb, isc_dpb_sql_dialect, 3);
-    adicionaTexto(dpb, isc_dpb_set_db_charset, kCharset.toLatin1());
-    adicionaTexto(dpb, isc_dpb_lc_ctype, kCharset.toLatin1());
-
-    const QByteArray nome = caminhoLocal(arquivo) ? QFile::encodeName(arquivo) : arquivo.toUtf8();
-    ISC_STATUS_ARRAY status{};
-    isc_db_handle db = 0;
-    if (isc_create_database(status, static_cast<short>(nome.size()), nome.constData(), &db,
-                            static_cast<short>(dpb.size()), dpb.constData(), 0)) {
-        return QStringLiteral("Não foi possível criar o banco de dados \"%1\":\r%2")
-            .arg(arquivo, textoStatus(status));
-    }
-    if (isc_detach_database(status, &db))
-        return QStringLiteral("O banco de dados \"%1\" foi criado, mas não pôde ser fechado:\r%2")
-            .arg(arquivo, textoStatus(status));
-    return {};
+    return criaArquivo(arquivo, opcoes, false);
 }
 
 QString criar(const QString &arquivo, const Opcoes &opcoes)
 {
-    if (const QString erro = criarArquivo(arquivo, opcoes); !erro.isEmpty())
+    if (const QString erro = criaArquivo(arquivo, opcoes, true); !erro.isEmpty())
         return erro;
-    const QString erro = aplicaScripts(arquivo, opcoes);
+    QString erro = aplicaScripts(arquivo, opcoes);
+    if (erro.isEmpty())
+        erro = escritaSincrona(arquivo, opcoes);
     if (erro.isEmpty())
         return {};
     // A database without its whole schema is of no use: take it away, so that a new attempt

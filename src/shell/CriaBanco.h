@@ -26,10 +26,13 @@ struct Opcoes
 
 /// Creates `arquivo` (a local path, or "host:path" for a server) and applies the schema and
 /// the base data. Returns an empty text on success, else a Portuguese message that says what
-/// failed. A file that was created and then failed to receive the schema is removed.
+/// failed. A file that was created and then failed to receive the schema is removed. The
+/// schema goes in with asynchronous writes (fast); the database is handed over with
+/// synchronous writes on.
 QString criar(const QString &arquivo, const Opcoes &opcoes = {});
 
-/// Creates an empty database file only (no schema). Returns an empty text or the message.
+/// Creates an empty database file only (no schema, synchronous writes). Returns an empty text
+/// or the message.
 QString criarArquivo(const QString &arquivo, const Opcoes &opcoes = {});
 
 /// Resource paths of the schema scripts, in the order they are applied.

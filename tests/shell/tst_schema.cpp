@@ -225,6 +225,9 @@ void TstSchema::dadosBase()
              QStringLiteral("VHAPGKT6"));
     QCOMPARE(exec1(QStringLiteral("SELECT TRIM(C.RDB$CHARACTER_SET_NAME) FROM RDB$DATABASE C")),
              QStringLiteral("WIN1252"));
+    // Created with asynchronous writes for speed, handed over with synchronous writes.
+    QCOMPARE(exec1(QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE")), QStringLiteral("1"));
+    QCOMPARE(exec1(QStringLiteral("SELECT MON$PAGE_SIZE FROM MON$DATABASE")), QStringLiteral("8192"));
 }
 
 void TstSchema::codigoZeroRecebeProximo()
