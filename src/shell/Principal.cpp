@@ -131,14 +131,15 @@ QString localAplic(bool *existe)
     return ds.asString(u"LOCAL_APLIC");
 }
 
-bool gravarParamTcemt(const QString &local, QString *erro)
+bool gravarParamTcemt(const QString &local, QString *erro, const QString &pastaPrograma)
 {
     DataSet ds({FieldDef::text(QStringLiteral("LOCAL_APLIC"), 255)});
     ds.append();
     ds.setString(u"LOCAL_APLIC", local);
     ds.post();
     // Written to a temporary name and renamed: a failed write keeps the old settings.
-    return DataPacketWriter::save(ds, Programa::pasta() + QStringLiteral("PARAM_TCEMT.XML"), erro);
+    const QString pasta = pastaPrograma.isEmpty() ? Programa::pasta() : pastaPrograma;
+    return DataPacketWriter::save(ds, pasta + QStringLiteral("PARAM_TCEMT.XML"), erro);
 }
 
 QString iniciarLrfExterno(Mensageiro &mensageiro)

@@ -43,8 +43,9 @@ QString VerSeTemProgAplic(const QString &anoAtu, Mensageiro &mensageiro);
 /// Reads LOCAL_APLIC from PARAM_TCEMT.XML; empty when the file is missing or unreadable.
 QString localAplic(bool *existe = nullptr);
 
-/// Writes PARAM_TCEMT.XML in the program's folder with one row holding `local`.
-bool gravarParamTcemt(const QString &local, QString *erro = nullptr);
+/// Writes PARAM_TCEMT.XML with one row holding `local`, in `pastaPrograma` (native, ending
+/// with "/") or, when that is empty, in the program's folder.
+bool gravarParamTcemt(const QString &local, QString *erro = nullptr, const QString &pastaPrograma = {});
 
 /// The outside LRF program of years up to 2012: ZUNA.INI [TCEMT] LRF_CIDADAO, or
 /// LRF_CIDADAO_MT.EXE in the program's folder. Empty text when started, else the message shown.
