@@ -3,6 +3,7 @@
 #include "shell/CriaBanco.h"
 
 #include <QDate>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -27,6 +28,7 @@ private slots:
     void codigoZeroRecebeProximo();
     void codigoProprioNaoColide();
     void acentosIdaEVolta();
+    void consultasDoModulo();
     void liquidacoesEPagamentos();
     void conciliacaoBancaria();
     void bloqueioParaManutencao();
@@ -300,6 +302,22 @@ void TstSchema::executa(const QStringList &comandos)
     QSqlQuery q(banco());
     for (const QString &c : comandos)
         QVERIFY2(q.exec(c), qPrintable(q.lastError().text() + QStringLiteral(" -- ") + c));
+}
+
+void TstSchema::consultasDoModulo()
+{
+    // Every query of the module's sample file is prepared (not run) against the new schema.
+    QFile f(QStringLiteral(TCEMT_SOURCE_DIR "/db/verificacao/consultas.sql"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QStringList comandos = CriaBanco::divideComandos(QString::fromUtf8(f.readAll()));
+    QVERIFY(comandos.size() > 200);
+    QStringList falhas;
+    for (const QString &c : comandos) {
+        QSqlQuery q(banco());
+        if (!q.prepare(c))
+            falhas << q.lastError().text() + QStringLiteral(" -- ") + c.left(160);
+    }
+    QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(u'\n')));
 }
 
 void TstSchema::liquidacoesEPagamentos()
