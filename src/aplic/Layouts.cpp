@@ -1,5 +1,7 @@
 #include "aplic/Layouts.h"
 
+#include "shell/DataSet.h"
+
 #include <iterator>
 
 using namespace Qt::StringLiterals;
@@ -1200,6 +1202,31 @@ const Layout *porArquivo(QAnyStringView nome)
             return &l;
     }
     return nullptr;
+}
+
+QList<FieldDef> definicoes(std::span<const Campo> campos)
+{
+    QList<FieldDef> defs;
+    defs.reserve(qsizetype(campos.size()));
+    for (const Campo &c : campos) {
+        switch (c.tipo) {
+        case Tipo::Texto:
+            defs.append(FieldDef::text(QString(c.nome), c.largura));
+            break;
+        case Tipo::Inteiro:
+            defs.append(FieldDef::integer(QString(c.nome)));
+            break;
+        case Tipo::Real:
+            defs.append(FieldDef::real(QString(c.nome)));
+            break;
+        }
+    }
+    return defs;
+}
+
+DataSet criarDataSet(const Layout &layout)
+{
+    return DataSet(definicoes(layout.campos));
 }
 
 std::span<const Dataset> declaradosSemArquivo()

@@ -4,10 +4,14 @@
 
 #include <QAnyStringView>
 #include <QLatin1StringView>
+#include <QList>
 #include <QString>
 #include <QStringView>
 
 #include <span>
+
+class DataSet;
+struct FieldDef;
 
 /// The record layouts of the court's APLIC files: for each of the 160 generated file types its
 /// file name, its dataset in the generation data module, the groups it is made in, the domain
@@ -75,6 +79,12 @@ std::span<const Layout> todos();
 /// The layout of a file type, by name with or without ".XML", capitalisation ignored; nullptr
 /// when no generated type has that name.
 const Layout *porArquivo(QAnyStringView nome);
+
+/// The fields as a dataset takes them: text with its width, integer (i4), float (r8).
+QList<FieldDef> definicoes(std::span<const Campo> campos);
+
+/// An empty dataset with the layout's fields, as a generator recreates it before its file.
+DataSet criarDataSet(const Layout &layout);
 
 /// A dataset of the generation data module that is not one of the generated files.
 /// `campos` is empty when its fields come from a query or a loaded file.

@@ -4,6 +4,8 @@
 
 #include "aplic/Grupos.h"
 #include "aplic/Layouts.h"
+#include "shell/DataPacketWriter.h"
+#include "shell/DataSet.h"
 
 #include <QFile>
 #include <QHash>
@@ -144,6 +146,7 @@ private slots:
     void grupos_data();
     void grupos();
     void datasetsDoModulo();
+    void criarDataSet();
 };
 
 void TstLayouts::catalogo_data()
@@ -565,6 +568,43 @@ void TstLayouts::datasetsDoModulo()
          {"CdsGeral", "CdsTemp", "CdsVer", "CdsVer2", "cdsItens", "Participacao_Proc_Licit_Item_TEMP"})
         QVERIFY2(Layouts::datasetTrabalho(QLatin1StringView(nome)), nome);
     QVERIFY(!Layouts::datasetTrabalho("CDSGERAL"_L1));
+}
+
+// Every layout becomes an empty dataset with its fields, kinds and widths, so a value is cut
+// to its field's width and an integer field refuses a text.
+void TstLayouts::criarDataSet()
+{
+    for (const Layouts::Layout &l : Layouts::todos()) {
+        const DataSet ds = Layouts::criarDataSet(l);
+        QCOMPARE(ds.recordCount(), 0);
+        QCOMPARE(qsizetype(ds.fieldCount()), qsizetype(l.campos.size()));
+        for (int i = 0; i < ds.fieldCount(); ++i) {
+            const FieldDef &f = ds.fields().at(i);
+            const Layouts::Campo &c = l.campos[i];
+            QCOMPARE(f.name, QString(c.nome));
+            QCOMPARE(f.kind, c.tipo == Layouts::Tipo::Texto     ? FieldKind::Text
+                             : c.tipo == Layouts::Tipo::Inteiro ? FieldKind::Integer
+                                                                : FieldKind::Float);
+            if (c.tipo == Layouts::Tipo::Texto)
+                QCOMPARE(f.width, c.largura);
+        }
+    }
+
+    DataSet anulacao = Layouts::criarDataSet(*Layouts::porArquivo(u"ANULACAO_EMPENHO"));
+    anulacao.append();
+    anulacao.setString(u"ORG_Codigo", u"12345");
+    anulacao.setString(u"ANUL_CodigoMotivo", u"7");
+    QVERIFY_THROWS_EXCEPTION(DataSetError, anulacao.setString(u"ANUL_CodigoMotivo", u"sete"));
+    anulacao.post();
+    QCOMPARE(anulacao.asString(u"ORG_Codigo"), u"12"_s);
+    QCOMPARE(anulacao.asInteger(u"anul_codigomotivo"), 7);
+    const QByteArray pacote = DataPacketWriter::toByteArray(anulacao);
+    QVERIFY(pacote.contains(R"(<FIELD attrname="ORG_Codigo" fieldtype="string" WIDTH="2"/>)"));
+    QVERIFY(pacote.contains(R"(<FIELD attrname="ANUL_CodigoMotivo" fieldtype="i4"/>)"));
+    QVERIFY(pacote.contains(R"(<ROW ORG_Codigo="12" ANUL_CodigoMotivo="7"/>)"));
+
+    const DataSet acao(Layouts::definicoes(Layouts::datasetTrabalho("CdsXmlAcao"_L1)->campos));
+    QCOMPARE(acao.fieldDef(u"ANO4_FIM").kind, FieldKind::Float);
 }
 
 QTEST_GUILESS_MAIN(TstLayouts)
