@@ -1,3 +1,5 @@
+#include "ComandoGerar.h"
+#include "OpcoesCli.h"
 #include "shell/Demo.h"
 #include "shell/Programa.h"
 
@@ -16,101 +18,45 @@ const char *const kUso =
     "Comandos:\n"
     "  demo   --pasta DIR [--ano 2013] [--escala N] [--substituir]\n"
     "         cria uma instalação de demonstração completa em DIR\n"
+    "  gerar  --grupos carga-inicial,orcamento,mensal|tempestivos --saida DIR\n"
+    "         [--mes MM] [--data DD/MM/AAAA] [--entidade N] [--conciliacao N]\n"
+    "         [--sem-registros] [--somente TIPO,...] [--exceto TIPO,...] [--perfil]\n"
+    "         gera os arquivos XML do Aplic; saída 0 (todos gerados), 1 (arquivo retido\n"
+    "         por erros), 2 (verificação interrompeu), 3 (geração abortada)\n"
     "  versao mostra a versão\n"
     "\n"
     "Use --pasta-programa DIR (ou a variável TCEMT_HOME) para indicar a pasta do programa,\n"
     "onde ficam ZUNA.INI e PARAM_TCEMT.XML.\n";
 
-QTextStream &saida()
-{
-    static QTextStream s(stdout);
-    return s;
-}
-
-QTextStream &erros()
-{
-    static QTextStream s(stderr);
-    return s;
-}
-
-/// Options of a command: "--name value" pairs and "--flag" switches.
-struct Opcoes
-{
-    QHash<QString, QString> valores;
-    QSet<QString> chaves;
-
-    bool tem(const char *nome) const { return chaves.contains(QString::fromLatin1(nome)); }
-    QString valor(const char *nome, const QString &padrao = {}) const
-    {
-        return valores.value(QString::fromLatin1(nome), padrao);
-    }
-};
-
-bool lerOpcoes(const QStringList &args, const QSet<QString> &comValor, const QSet<QString> &semValor,
-               Opcoes &o)
-{
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        QString a = args[i];
-        if (!a.startsWith(QStringLiteral("--"))) {
-            erros() << "Argumento inesperado: " << a << '\n';
-            return false;
-        }
-        a = a.mid(2);
-        QString v;
-        const qsizetype igual = a.indexOf(u'=');
-        if (igual >= 0) {
-            v = a.mid(igual + 1);
-            a = a.left(igual);
-        }
-        if (semValor.contains(a)) {
-            o.chaves.insert(a);
-        } else if (comValor.contains(a)) {
-            if (igual < 0) {
-                if (i + 1 >= args.size()) {
-                    erros() << "A opção --" << a << " exige um valor.\n";
-                    return false;
-                }
-                v = args[++i];
-            }
-            o.chaves.insert(a);
-            o.valores.insert(a, v);
-        } else {
-            erros() << "Opção desconhecida: --" << a << '\n';
-            return false;
-        }
-    }
-    return true;
-}
-
 int comandoDemo(const QStringList &args)
 {
-    Opcoes o;
-    if (!lerOpcoes(args, {QStringLiteral("pasta"), QStringLiteral("ano"), QStringLiteral("escala")},
-                   {QStringLiteral("substituir")}, o))
+    cli::Opcoes o;
+    if (!cli::lerOpcoes(args, {QStringLiteral("pasta"), QStringLiteral("ano"), QStringLiteral("escala")},
+                        {QStringLiteral("substituir")}, o))
         return 64;
     Demo::Opcoes d;
     d.pasta = o.valor("pasta");
     if (d.pasta.isEmpty()) {
-        erros() << "Informe a pasta da instalação: --pasta DIR\n";
+        cli::erros() << "Informe a pasta da instalação: --pasta DIR\n";
         return 64;
     }
     d.ano = o.valor("ano", QStringLiteral("2013"));
     bool ok = true;
     d.escala = o.valor("escala", QStringLiteral("1")).toInt(&ok);
     if (!ok || d.escala < 1) {
-        erros() << "Escala inválida: " << o.valor("escala") << '\n';
+        cli::erros() << "Escala inválida: " << o.valor("escala") << '\n';
         return 64;
     }
     d.substituir = o.tem("substituir");
     const QString erro = Demo::criarInstalacao(d, [](const QString &passo) {
-        saida() << "  " << passo << '\n';
-        saida().flush();
+        cli::saida() << "  " << passo << '\n';
+        cli::saida().flush();
     });
     if (!erro.isEmpty()) {
-        erros() << erro << '\n';
+        cli::erros() << erro << '\n';
         return 1;
     }
-    saida() << "Instalação de demonstração criada em " << d.pasta << '\n';
+    cli::saida() << "Instalação de demonstração criada em " << d.pasta << '\n';
     return 0;
 }
 
@@ -124,24 +70,26 @@ int main(int argc, char *argv[])
 
     QString erro;
     if (!Programa::aplicarOpcaoPasta(args, &erro)) {
-        erros() << erro << '\n';
+        cli::erros() << erro << '\n';
         return 64;
     }
     if (args.isEmpty()) {
-        erros() << kUso;
+        cli::erros() << kUso;
         return 64;
     }
     const QString comando = args.takeFirst();
     if (comando == u"--help" || comando == u"-h" || comando == u"ajuda") {
-        saida() << kUso;
+        cli::saida() << kUso;
         return 0;
     }
     if (comando == u"versao" || comando == u"--version") {
-        saida() << "tcemt-cli " << Programa::versao() << '\n';
+        cli::saida() << "tcemt-cli " << Programa::versao() << '\n';
         return 0;
     }
     if (comando == u"demo")
         return comandoDemo(args);
-    erros() << "Comando desconhecido: " << comando << "\n\n" << kUso;
+    if (comando == u"gerar")
+        return comandoGerar(args);
+    cli::erros() << "Comando desconhecido: " << comando << "\n\n" << kUso;
     return 64;
 }

@@ -143,6 +143,7 @@ QString criarInstalacao(const Opcoes &o, const std::function<void(const QString 
     p.caminho = windows(pasta + QStringLiteral("SAIDA/"));
     p.caminhoLrf = windows(pasta + QStringLiteral("LRF/"));
     p.tipoArquivo = 2;
+    p.conciliacao = 1;
     p.referencia = 2;
     QDir().mkpath(pasta + QStringLiteral("SAIDA"));
     QDir().mkpath(pasta + QStringLiteral("LRF"));

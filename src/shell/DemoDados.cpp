@@ -167,7 +167,7 @@ void preencherTudo(QSqlDatabase db, int ano, int escala)
                 QString::fromLatin1(d.grupo), QString::fromLatin1(d.modalidade),
                 QString::fromLatin1(d.elemento), QStringLiteral("00"),
                 QString::fromLatin1(d.orgao) + QString::fromLatin1(d.unidade) + QStringLiteral("000"), catec,
-                QStringLiteral("OR"), QStringLiteral("N"), QStringLiteral("3211") + catec.left(6),
+                QStringLiteral("OR"), QStringLiteral("N"), QStringLiteral("3111") + catec.left(6),
                 QString::fromLatin1(d.fonte), centavos(d.valor * escala));
     }
 
@@ -176,6 +176,18 @@ void preencherTudo(QSqlDatabase db, int ano, int escala)
                      {QStringLiteral("PKEMP"), QStringLiteral("NEMPG"), QStringLiteral("DATAE"),
                       QStringLiteral("TPEM"), QStringLiteral("FICHA"), QStringLiteral("CODIF"),
                       QStringLiteral("VADEM"), QStringLiteral("PRODU"), QStringLiteral("CATEC")});
+    // The journal in the court's chart mirrors the budget execution (the checks before a run
+    // compare both).
+    Insercao diario(db, QStringLiteral("CONDIA_TCE"),
+                    {QStringLiteral("ID"), QStringLiteral("UG"), QStringLiteral("SEQUENCIA"),
+                     QStringLiteral("DATAE"), QStringLiteral("BALCO"), QStringLiteral("DEBIT"),
+                     QStringLiteral("CREDI"), QStringLiteral("IE"), QStringLiteral("DISCRI")});
+    int idDiario = 0;
+    auto lancar = [&](int ug, const QDate &data, const QString &conta, const QString &credito,
+                      const QString &texto) {
+        ++idDiario;
+        diario(idDiario, ug, idDiario, data, conta, QStringLiteral("0"), credito, 0, texto);
+    };
     int pk = 0;
     for (int mes = 1; mes <= 12; ++mes) {
         for (int f = 0; f < nDotacoes; ++f) {
@@ -188,12 +200,14 @@ void preencherTudo(QSqlDatabase db, int ano, int escala)
                                       QString::fromLatin1(d.modalidade) + QString::fromLatin1(d.elemento) +
                                       QStringLiteral("00");
                 const char *tipos[] = {"OR", "GL", "ES"};
+                const QDate data(ano, mes, 1 + int(seq.proximo(28)));
                 empenho(
-                    pk, pk, QDate(ano, mes, 1 + int(seq.proximo(28))),
-                    QString::fromLatin1(tipos[seq.proximo(3)]), f + 1, 1 + int(seq.proximo(nCredores)),
-                    centavos(valor),
+                    pk, pk, data, QString::fromLatin1(tipos[seq.proximo(3)]), f + 1,
+                    1 + int(seq.proximo(nCredores)), centavos(valor),
                     QStringLiteral("EMPENHO %1 DA FICHA %2 - DESPESA DO MÊS %3").arg(pk).arg(f + 1).arg(mes),
                     catec);
+                lancar(d.empresa, data, QStringLiteral("82221010100"), centavos(valor),
+                       QStringLiteral("EMPENHO %1").arg(pk));
             }
         }
     }
@@ -216,8 +230,12 @@ void preencherTudo(QSqlDatabase db, int ano, int escala)
             for (int k = 0; k < escala; ++k) {
                 ++lanc;
                 const qint64 valor = rc.orcado / 12 + qint64(seq.proximo(100000));
-                arrecadacao(lanc, r + 1, QDate(ano, mes, 5 + int(seq.proximo(20))), centavos(valor),
+                const QDate data(ano, mes, 5 + int(seq.proximo(20)));
+                arrecadacao(lanc, r + 1, data, centavos(valor),
                             QStringLiteral("ARRECADAÇÃO DE ") + QString::fromUtf16(rc.nome));
+                lancar(rc.empresa, data,
+                       QStringLiteral("4") + QString::fromLatin1(rc.codre).left(8) + QStringLiteral("00"),
+                       centavos(valor), QStringLiteral("RECEITA %1").arg(lanc));
             }
         }
     }

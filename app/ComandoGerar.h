@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QStringList>
+
+/// `tcemt-cli gerar`: a generation run from the command line. Returns the exit status:
+/// 0 every file written, 1 a file withheld for errors, 2 a check stopped the run, 3 the run
+/// aborted, 64 bad options.
+int comandoGerar(const QStringList &args);
