@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QStringDecoder>
 
 #include <cstring>
@@ -260,6 +262,8 @@ private:
                 const char c = *q;
                 if (c == '<')
                     fail(u"caractere \"<\" no valor do atributo \"%1\""_s.arg(text(a.name)), q);
+                if (c == '\0')
+                    fail(u"caractere nulo no valor do atributo \"%1\""_s.arg(text(a.name)), q);
                 if (c == '&' || c == '\t' || c == '\n' || c == '\r')
                     a.plain = false;
             }
@@ -691,12 +695,14 @@ private:
 
     void checkDuplicates(const std::vector<Attr> &attrs) const
     {
-        for (size_t i = 0; i < attrs.size(); ++i) {
-            for (size_t j = 0; j < i; ++j) {
-                if (attrs[i].name == attrs[j].name)
-                    m_lexer->fail(u"atributo \"%1\" repetido"_s.arg(Lexer::text(attrs[i].name)),
-                                  attrs[i].name.data());
-            }
+        QSet<QByteArray> seen;
+        seen.reserve(qsizetype(attrs.size()));
+        for (const Attr &a : attrs) {
+            // fromRawData: no copy; the views live as long as the document.
+            const QByteArray key = QByteArray::fromRawData(a.name.data(), a.name.size());
+            if (seen.contains(key))
+                m_lexer->fail(u"atributo \"%1\" repetido"_s.arg(Lexer::text(a.name)), a.name.data());
+            seen.insert(key);
         }
     }
 
@@ -827,22 +833,22 @@ private:
                     lx.fail(u"campo \"%1\" repetido"_s.arg(f.name), at);
             }
             info.rawName = rawNameOf(attrName);
+            m_byName.insert(info.rawName, int(m_fields.size()));
             m_fields.push_back(std::move(info));
         }
     }
 
+    // Field of a ROW attribute. Rows usually list the fields in order, so the next field is
+    // tried first; otherwise a hash answers.
     int fieldOf(QByteArrayView rawName)
     {
         const int n = int(m_fields.size());
         if (m_expect < n && m_fields[size_t(m_expect)].rawName == rawName)
             return m_expect++;
-        for (int i = 0; i < n; ++i) {
-            if (m_fields[size_t(i)].rawName == rawName) {
-                m_expect = i + 1;
-                return i;
-            }
-        }
-        return -1;
+        const int i = m_byName.value(QByteArray::fromRawData(rawName.data(), rawName.size()), -1);
+        if (i >= 0)
+            m_expect = i + 1;
+        return i;
     }
 
     void readRows(DataSet &)
@@ -949,6 +955,7 @@ private:
     Lexer *m_lexer = nullptr;
     ValueDecoder *m_dec = nullptr;
     std::vector<FieldInfo> m_fields;
+    QHash<QByteArray, int> m_byName;
     QList<std::pair<QString, QString>> m_params;
     qint64 m_rowBytes = 8;
     qint64 m_used = 0;

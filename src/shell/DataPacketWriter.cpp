@@ -177,6 +177,8 @@ void DataPacketWriter::putEscaped(const char *p, qsizetype n)
             rep = "&#092;";
             break;
         default:
+            if (c == '\0')
+                continue; // XML has no NUL character, not even as a reference
             if (static_cast<unsigned char>(c) < 0x20) {
                 // CR, LF and TAB give &#013; &#010; &#009;; other control characters the same form.
                 const int v = static_cast<unsigned char>(c);

@@ -150,6 +150,23 @@ struct Ucs4Seq
     const Weights &weight(qsizetype i) const { return w[size_t(i)]; }
 };
 
+qsizetype commonPrefix(QByteArrayView a, QByteArrayView b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    qsizetype i = 0;
+    // eight bytes at a time, then one by one
+    for (; i + 8 <= n; i += 8) {
+        quint64 x, y;
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (x != y)
+            break;
+    }
+    while (i < n && a[i] == b[i])
+        ++i;
+    return i;
+}
+
 int compareBytes(QByteArrayView a, QByteArrayView b)
 {
     const int c = std::memcmp(a.data(), b.data(), size_t(std::min(a.size(), b.size())));
@@ -652,12 +669,14 @@ quint64 DataSet::makeTextFromCp1252(int field, QByteArrayView bytes)
     const FieldDef &fd = m_fields[field];
     if ((fd.kind == FieldKind::Text) && fd.width > 0 && bytes.size() > fd.width)
         bytes = bytes.first(fd.width);
-    if (bytes.contains('\0')) {
+    // NUL cannot be written in XML: dropped. It is a control byte, so only escaped texts can hold it.
+    const bool escape = anyEscape(bytes.data(), bytes.size());
+    if (escape && bytes.contains('\0')) {
         QByteArray clean = bytes.toByteArray();
         clean.replace('\0', QByteArrayView());
         return storeBytes(clean, anyEscape(clean.data(), clean.size()));
     }
-    return storeBytes(bytes, anyEscape(bytes.data(), bytes.size()));
+    return storeBytes(bytes, escape);
 }
 
 quint64 DataSet::makeTextFromUtf8(int field, QByteArrayView bytes)
@@ -676,12 +695,14 @@ quint64 DataSet::makeTextFromUtf8(int field, QByteArrayView bytes)
             }
         }
     }
-    if (bytes.contains('\0')) {
+    // NUL cannot be written in XML: dropped. It is a control byte, so only escaped texts can hold it.
+    const bool escape = anyEscape(bytes.data(), bytes.size());
+    if (escape && bytes.contains('\0')) {
         QByteArray clean = bytes.toByteArray();
         clean.replace('\0', QByteArrayView());
         return storeBytes(clean, anyEscape(clean.data(), clean.size()));
     }
-    return storeBytes(bytes, anyEscape(bytes.data(), bytes.size()));
+    return storeBytes(bytes, escape);
 }
 
 quint64 DataSet::makeText(int field, QStringView text)
@@ -1392,8 +1413,16 @@ int DataSet::compareCells(int field, quint64 a, quint64 b, bool caseInsensitive)
     switch (k) {
     case FieldKind::Text:
     case FieldKind::Memo: {
-        const QByteArrayView va = textBytes(a), vb = textBytes(b);
-        if (m_fieldCp1252[size_t(field)])
+        QByteArrayView va = textBytes(a), vb = textBytes(b);
+        // Equal bytes weigh the same at every level: only what follows the common prefix
+        // decides (for UTF-8, from the start of the character where they part).
+        qsizetype k = commonPrefix(va, vb);
+        const bool cp1252 = m_fieldCp1252[size_t(field)];
+        while (!cp1252 && k > 0 && k < va.size() && (static_cast<unsigned char>(va[k]) & 0xC0) == 0x80)
+            --k;
+        va = va.sliced(k);
+        vb = vb.sliced(k);
+        if (cp1252)
             return compareWeighted(Cp1252Seq{va, collation()}, Cp1252Seq{vb, collation()}, caseInsensitive);
         return compareWeighted(Ucs4Seq(va), Ucs4Seq(vb), caseInsensitive);
     }

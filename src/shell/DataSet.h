@@ -281,7 +281,8 @@ public:
 
     // ---- filter
     void setFilter(Filter filter);
-    /// Keeps the rows whose fields equal the values (compared as `asString` gives them).
+    /// Keeps the rows whose fields equal the values (converted to each field's kind first, as
+    /// locate does; an empty value matches null).
     void setFilterEquals(const QStringList &fields, const QStringList &values);
     void clearFilter();
     bool isFiltered() const { return bool(m_filter); }

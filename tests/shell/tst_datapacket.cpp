@@ -381,6 +381,8 @@ void TstDataPacket::readerRefuses_data()
         << meta + "<ROW A=\"1\" A=\"2\"/>" + end << u"atributo \"A\" repetido"_s;
     QTest::newRow("attribute without quotes") << meta + "<ROW A=1/>" + end << u"sem aspas"_s;
     QTest::newRow("less-than in value") << meta + "<ROW A=\"a<b\"/>" + end << u"caractere \"<\" no valor"_s;
+    QTest::newRow("nul in value") << meta + QByteArray("<ROW A=\"a\0b\"/>", 14) + end
+                                  << u"caractere nulo no valor"_s;
     QTest::newRow("not an integer")
         << meta + "<ROW N=\"12,5\"/>" + end
         << u"valor inválido no campo \"N\": '12,5' não é um valor inteiro válido."_s;

@@ -289,6 +289,23 @@ void TstDataSet::textOrderIgnoresAccentsThenCase()
     ds.setIndexName(u"ci"_s);
     // without regard to case, equal names keep their append order
     QCOMPARE(codigos(ds), (QList<qint64>{5, 3, 2, 6, 1, 4}));
+
+    // A field that keeps any character orders the same way; "αβ" and "αα" share their first
+    // byte in UTF-8, and only whole characters are compared.
+    FieldDef uni = FieldDef::text(u"U"_s, 10);
+    uni.unicode = true;
+    DataSet u({uni});
+    const QStringList nomes = {u"αβ"_s, u"Zé"_s, u"αα"_s, u"Ålvaro"_s, u"alvaro"_s};
+    for (const QString &n : nomes) {
+        u.append();
+        u.setString(0, n);
+        u.post();
+    }
+    u.setIndexFieldNames(u"U"_s);
+    QStringList got;
+    for (int i = 0; i < u.recordCount(); ++i)
+        got.append(u.row(i).asString(0));
+    QCOMPARE(got, (QStringList{u"alvaro"_s, u"Ålvaro"_s, u"Zé"_s, u"αα"_s, u"αβ"_s}));
 }
 
 void TstDataSet::sortedViewKeepsNewAndEditedRowsInPlace()
