@@ -628,7 +628,9 @@ public:
         m_load = &loader;
         Enc enc;
         QByteArrayView data = m_data;
+        m_parsed = data;
         const qsizetype offset = readProlog(data, m_converted, &enc);
+        m_parsed = data;
         m_enc = enc;
         Lexer lx(data, offset, m_limits);
         m_lexer = &lx;
@@ -665,7 +667,8 @@ public:
         finish(ds);
     }
 
-    QByteArrayView converted() const { return m_converted; }
+    /// The bytes that error positions count in (after a byte-order mark, converted from UTF-16).
+    QByteArrayView parsed() const { return m_parsed; }
 
 private:
     void skipElement()
@@ -949,6 +952,7 @@ private:
 
     QByteArrayView m_data;
     QByteArray m_converted;
+    QByteArrayView m_parsed;
     qint64 m_budget;
     const DataPacketLimits &m_limits;
     Enc m_enc = Enc::Cp1252;
@@ -1005,8 +1009,7 @@ bool DataPacketReader::readBytes(QByteArrayView bytes, const QString &name, Data
         parser.run(loaded);
     } catch (const ParseError &e) {
         if (error) {
-            // Positions count in the bytes parsed (converted ones for UTF-16 input).
-            const QByteArrayView parsed = parser.converted().isEmpty() ? bytes : parser.converted();
+            const QByteArrayView parsed = parser.parsed();
             *error = message(name, e.message, lineOf(parsed, e.pos));
         }
         return false;
@@ -1043,8 +1046,9 @@ bool DataPacketReader::readFile(const QString &path, DataSet &ds, QString *error
                 0);
         return false;
     }
-    // Read at most one byte past the limit: a file that grows meanwhile is still bounded.
-    const QByteArray bytes = file.read(limits.maxFileSize + 1);
+    // The size known now plus one byte, and never past the limit: a file that grows meanwhile
+    // is still bounded, and a small file does not reserve the limit.
+    const QByteArray bytes = file.read(std::min(size, limits.maxFileSize) + 1);
     if (file.error() != QFileDevice::NoError) {
         if (error)
             *error = message(shown, u"erro de leitura (%1)"_s.arg(file.errorString()), 0);

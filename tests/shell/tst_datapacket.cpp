@@ -466,6 +466,11 @@ void TstDataPacket::readerErrorsNameFileAndLine()
         error,
         u"Erro ao ler o arquivo \"%1\" (linha 6): valor inválido no campo \"N\": 'x' não é um valor inteiro "
         "válido."_s.arg(QDir::toNativeSeparators(path)));
+    // Lines count in the text, not in a byte-order mark before it.
+    QVERIFY(
+        !DataPacketReader::readBytes("\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<LOG/>", u"x.xml"_s, ds, &error));
+    QCOMPARE(error,
+             u"Erro ao ler o arquivo \"x.xml\" (linha 2): o elemento raiz é <LOG>, esperado <DATAPACKET>."_s);
     QVERIFY(!DataPacketReader::readFile(dir.filePath(u"NAO_HA.XML"_s), ds, &error));
     QCOMPARE(error, u"Erro ao ler o arquivo \"%1\": arquivo não encontrado."_s.arg(
                         QDir::toNativeSeparators(dir.filePath(u"NAO_HA.XML"_s))));
