@@ -1416,12 +1416,13 @@ int DataSet::compareCells(int field, quint64 a, quint64 b, bool caseInsensitive)
         QByteArrayView va = textBytes(a), vb = textBytes(b);
         // Equal bytes weigh the same at every level: only what follows the common prefix
         // decides (for UTF-8, from the start of the character where they part).
-        qsizetype k = commonPrefix(va, vb);
+        qsizetype comum = commonPrefix(va, vb);
         const bool cp1252 = m_fieldCp1252[size_t(field)];
-        while (!cp1252 && k > 0 && k < va.size() && (static_cast<unsigned char>(va[k]) & 0xC0) == 0x80)
-            --k;
-        va = va.sliced(k);
-        vb = vb.sliced(k);
+        while (!cp1252 && comum > 0 && comum < va.size() &&
+               (static_cast<unsigned char>(va[comum]) & 0xC0) == 0x80)
+            --comum;
+        va = va.sliced(comum);
+        vb = vb.sliced(comum);
         if (cp1252)
             return compareWeighted(Cp1252Seq{va, collation()}, Cp1252Seq{vb, collation()}, caseInsensitive);
         return compareWeighted(Ucs4Seq(va), Ucs4Seq(vb), caseInsensitive);
