@@ -1,8 +1,10 @@
 #include "shell/BaseDados.h"
 #include "shell/Principal.h"
 #include "shell/Programa.h"
+#include "shell/TrataErros.h"
 #include "shell/ui/FrmPrincipalMT8.h"
 #include "shell/ui/MensageiroQt.h"
+#include "viewer/ui/FrmVisualiza.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -23,6 +25,14 @@ int main(int argc, char *argv[])
     TDM dm(mensageiro);
     TFrmPrincipalMT8 janela(dm, mensageiro);
     MensageiroQt mensageiroJanela(&janela);
+    janela.registrarTela(TFrmPrincipalMT8::Botao::VisualizarXml, [&](QWidget *pai) -> QWidget * {
+        try {
+            return new TFrmVisualiza(mensageiroJanela, ParametrosTcemt::arquivo(), pai);
+        } catch (const std::exception &e) {
+            mensageiroJanela.erro(QString::fromUtf8(e.what()));
+            return nullptr;
+        }
+    });
     QObject::connect(&janela, &TFrmPrincipalMT8::finalizar, &app, [&](int codigo) {
         janela.hide();
         QApplication::exit(codigo);
