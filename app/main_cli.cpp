@@ -1,9 +1,11 @@
 #include "ComandoGerar.h"
 #include "OpcoesCli.h"
+#include "aplic/DemoAplic.h"
 #include "shell/Demo.h"
 #include "shell/Programa.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QHash>
 #include <QSet>
 #include <QTextStream>
@@ -54,6 +56,14 @@ int comandoDemo(const QStringList &args)
     });
     if (!erro.isEmpty()) {
         cli::erros() << erro << '\n';
+        return 1;
+    }
+    // The output folder that the installation remembers holds the justifications of documents
+    // not sent, as the justification screen leaves them.
+    if (const QString e =
+            DemoAplic::criarJustificativas(QDir(d.pasta).absoluteFilePath(QStringLiteral("SAIDA")));
+        !e.isEmpty()) {
+        cli::erros() << e << '\n';
         return 1;
     }
     cli::saida() << "Instalação de demonstração criada em " << d.pasta << '\n';

@@ -79,6 +79,7 @@ void Aplic2013::iniciarExecucao()
     QtdErros = 0;
     ErrosGeral = 0;
     QtdDocGerado = 0;
+    consultas.limpar();
     Parar = false;
     ComErros = false;
     Advertencia = false;
@@ -156,6 +157,7 @@ bool Aplic2013::CRIAR_ARQ()
     ComErros = false;
     QtdErros = 0;
     TipoERRO.clear();
+    consultas.limparLeis();
     if (!VerificaSeFazXML())
         return false;
     if (ArqXML.isEmpty())

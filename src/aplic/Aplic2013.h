@@ -1,5 +1,6 @@
 #pragma once
 
+#include "aplic/CacheConsultas.h"
 #include "aplic/ConsultaGeral.h"
 #include "shell/DataSet.h"
 #include "shell/Mensagens.h"
@@ -63,8 +64,9 @@ public:
     virtual void mensagemRegistrada(int /*linhaDoLog*/) {}
     /// Lets the window repaint and handle a click on "Cancelar" (which sets `Parar`).
     virtual void processarEventos() {}
-    /// Opens the justification screen of documents not sent; returns when it closes.
-    virtual void abrirJustificativa(const QString & /*arquivo*/) {}
+    /// Opens the justification screen of documents not sent on the output root `pathXML` with
+    /// the group of index `tipo` (0 "Carga Inicial" to 3 "Tempestivos"); returns when it closes.
+    virtual void abrirJustificativa(const QString & /*pathXML*/, int /*tipo*/) {}
 };
 
 /// The per-file generation frame and the validation log, shared by every generator.
@@ -102,6 +104,13 @@ public:
     QString LicitacaoTIPO;
     int QtdDocGerado = 0;
 
+    // ---- court numbers of the current source row, formed by the numbering checks (Numeracao)
+    QString VarContNumero;   ///< contract: "00000000012/2013"
+    QString VarContNumAdit;  ///< contract amendment, empty for the original contract
+    QString VarConvNumero;   ///< agreement
+    QString VarConvNumAdit;  ///< agreement amendment
+    QString VarComdNumTermo; ///< loan-for-use term
+
     // ---- frame state
     bool Advertencia = false;
     bool ComErros = false;
@@ -119,6 +128,8 @@ public:
     DataSet CdsVer;
     DataSet CdsVer2;
     DataSet CdsLog;
+    /// What the shared lookups keep (Consultas): laws per file, revenue accounts per run.
+    CacheConsultas consultas;
 
     /// Resets the counters and the log for a new run.
     void iniciarExecucao();
@@ -146,6 +157,10 @@ public:
     /// Deletes from TCEMT_DOCDIVERSOS the rows that repeat a document, keeping one per key.
     bool VerificaDuplicidade(const QString &chaves);
     QString AchaProxRegistro();
+    /// Registers in TCEMT_DOCDIVERSOS the document of sequence `NumSequencia` (a text of digits)
+    /// named by the current record, and commits it; only in the "Tempestivos" group and in the
+    /// December run of "Mensal". Counts it in `QtdDocGerado`. (Documentos.cpp)
+    void IncluiDocumento_Diversos(const QString &NumSequencia);
 
     /// A step whose generator this version does not have: a line says so plainly.
     void GeradorIndisponivel();

@@ -4,6 +4,7 @@
 #include "shell/Demo.h"
 
 #include <QDate>
+#include <QMap>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -11,6 +12,7 @@
 #include <array>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 
 namespace Demo {
 
@@ -127,6 +129,281 @@ constexpr Receita kReceitas[] = {
     {3, "1721330000", u"TRANSFERÊNCIAS DO SUS", "102", 400000000},
 };
 
+// ---- What the module's manual-entry screens keep: laws, municipal councils with their members
+// and meetings, internal control, the own social-security fund, and the diverse documents.
+// Everything belongs to the prefeitura (entity 1) unless said otherwise; meetings, norms, the
+// fund's payroll and resources are the movement and grow with the scale.
+
+constexpr const char16_t *kMesesDemo[] = {u"Janeiro",  u"Fevereiro", u"Março",    u"Abril",
+                                          u"Maio",     u"Junho",     u"Julho",    u"Agosto",
+                                          u"Setembro", u"Outubro",   u"Novembro", u"Dezembro"};
+
+/// A month as the screens store it: "03-Março".
+QString mesDemo(int mes)
+{
+    return QString::number(mes).rightJustified(2, u'0') + u'-' + QString::fromUtf16(kMesesDemo[mes - 1]);
+}
+
+struct LeiDemo
+{
+    int empresa;
+    int numero;
+    const char16_t *natureza;
+    int anosAntes; // approved this many years before the working year
+    int mes, dia;
+};
+
+// Laws that the council, internal-control and fund records name (numbers kept apart from the
+// budget's laws).
+constexpr LeiDemo kLeisControle[] = {
+    {1, 770, u"13-Regime Próprio de Previdênc", 8, 11, 30},
+    {1, 845, u"12-Criação de Conselho Municip", 4, 5, 12},
+    {1, 912, u"12-Criação de Conselho Municip", 3, 3, 20},
+    {1, 1010, u"14-Sistema de Controle Interno", 2, 6, 15},
+    {2, 58, u"14-Sistema de Controle Interno", 2, 8, 1},
+    {1, 1320, u"12-Criação de Conselho Municip", 0, 1, 8},
+    {1, 1388, u"12-Criação de Conselho Municip", 0, 12, 3},
+};
+
+struct ConselhoDemo
+{
+    const char *tipo; // TIPO_CONSELHO_MUNICIPAL code
+    const char16_t *natureza;
+    int anosAntes, mes, dia; // start
+    int lei;
+};
+
+// Two councils of earlier years (initial load), one started in January and one in December.
+constexpr ConselhoDemo kConselhos[] = {
+    {"01", u"04-Deliberativo", 4, 6, 1, 845},
+    {"03", u"01-Fiscal", 3, 4, 15, 912},
+    {"07", u"03-Administrativo", 0, 1, 15, 1320},
+    {"09", u"04-Deliberativo", 0, 12, 10, 1388},
+};
+
+constexpr const char *kCpfsMembros[] = {
+    "034.781.529-41", "128.394.765-09", "219.384.756-82", "302.847.561-80",
+    "417.293.856-64", "520.398.417-41", "639.482.175-64", "741.852.963-55",
+    "852.963.741-00", "963.741.852-00", "147.258.369-82", "258.369.147-37",
+};
+
+constexpr const char16_t *kNomesMembros[] = {
+    u"ANA PAULA FERREIRA",   u"BENEDITO ALVES DE ARRUDA", u"CLÁUDIA REGINA MORAES", u"DIVINO SANTANA LIMA",
+    u"ELIANE CAMPOS DUARTE", u"FRANCISCO DAS CHAGAS",     u"GEOVANA PEREIRA LEITE", u"HÉLIO MARQUES CUNHA",
+    u"IRACEMA SOUZA NUNES",  u"JOÃO BATISTA CORRÊA",      u"LUZIA APARECIDA REIS",  u"MANOEL GONÇALO DIAS",
+};
+
+constexpr const char16_t *kAssuntosNormas[] = {
+    u"Procedimentos de controle da execução orçamentária",
+    u"Rotinas de conciliação bancária e controle de caixa",
+    u"Registro contábil dos atos e fatos da gestão",
+    u"Fases internas das licitações e contratos",
+    u"Tombamento, guarda e baixa de bens patrimoniais",
+    u"Controle de frequência e folha de pagamento",
+};
+
+/// The court document types used by the demo's documents (TIPO_DOCUMENTO_DIVERSO).
+enum TipoDocumento { kParecerConselho = 2, kControleInterno = 5, kBalanco = 6, kAudiencia = 7 };
+
+void preencherControle(QSqlDatabase db, int ano, int escala)
+{
+    const QString publicacao = QStringLiteral("DIÁRIO OFICIAL DOS MUNICÍPIOS DO ESTADO DE MATO GROSSO");
+    Insercao lei(db, QStringLiteral("TCEMT_LEI"),
+                 {QStringLiteral("EMPRESA"), QStringLiteral("LEI_NUMERO"), QStringLiteral("ESFERA"),
+                  QStringLiteral("NATUREZA"), QStringLiteral("DATAAPROVACAO"), QStringLiteral("LEI_ALTERA"),
+                  QStringLiteral("LEI_DATAPUBLICACAO"), QStringLiteral("LEI_VEICCOMUNICACAO")});
+    for (const LeiDemo &l : kLeisControle) {
+        const QDate aprovacao(ano - l.anosAntes, l.mes, l.dia);
+        lei(l.empresa, l.numero, QStringLiteral("3-Municipal"), QString::fromUtf16(l.natureza), aprovacao,
+            QStringLiteral("N"), aprovacao.addDays(2), publicacao);
+    }
+    auto anoDaLei = [&](int numero) {
+        for (const LeiDemo &l : kLeisControle)
+            if (l.numero == numero)
+                return QString::number(ano - l.anosAntes);
+        return QString();
+    };
+
+    // Councils, three members each, and their meetings from the start month on.
+    Insercao conselho(db, QStringLiteral("TCEMT_CONSMUNIC"),
+                      {QStringLiteral("CODIGO"), QStringLiteral("EMPRESA"), QStringLiteral("TIPO_CONSELHO"),
+                       QStringLiteral("NATUREZA"), QStringLiteral("DATAINICIO"), QStringLiteral("LEI_NUMERO"),
+                       QStringLiteral("ANOLEI")});
+    Insercao membro(db, QStringLiteral("TCEMT_CONSMEMBRO"),
+                    {QStringLiteral("EMPRESA"), QStringLiteral("COD_CONSELHO"),
+                     QStringLiteral("NUMDOCUMENTO"), QStringLiteral("CPF"), QStringLiteral("NOME"),
+                     QStringLiteral("TIPO_MEMBRO"), QStringLiteral("DATAVIGENCIA"),
+                     QStringLiteral("REPRESENTATIVIDADE"), QStringLiteral("TIPODOCUMENTO"),
+                     QStringLiteral("DATADOCUMENTO")});
+    Insercao reuniao(db, QStringLiteral("TCEMT_CONSREUNIAO"),
+                     {QStringLiteral("EMPRESA"), QStringLiteral("COD_CONSELHO"),
+                      QStringLiteral("DATAREUNIAO"), QStringLiteral("TIPOREUNIAO"),
+                      QStringLiteral("NUMSEQUENCIAL")});
+    const char16_t *const tiposMembro[] = {u"3-Presidente", u"1-Membro Designado", u"2-Membro Representante"};
+    const char16_t *const representa[] = {u"PODER EXECUTIVO MUNICIPAL", u"SERVIDORES MUNICIPAIS",
+                                          u"SOCIEDADE CIVIL ORGANIZADA"};
+    int reunioesDezembro = 0;
+    const int nConselhos = int(std::size(kConselhos));
+    for (int c = 0; c < nConselhos; ++c) {
+        const ConselhoDemo &k = kConselhos[c];
+        const QDate inicio(ano - k.anosAntes, k.mes, k.dia);
+        conselho(c + 1, 1, QString::fromLatin1(k.tipo), QString::fromUtf16(k.natureza), inicio, k.lei,
+                 anoDaLei(k.lei));
+        for (int m = 0; m < 3; ++m) {
+            const int i = c * 3 + m;
+            membro(1, c + 1, QString::number(100 + i * 7), QString::fromLatin1(kCpfsMembros[i]),
+                   QString::fromUtf16(kNomesMembros[i]), QString::fromUtf16(tiposMembro[m]), inicio,
+                   QString::fromUtf16(representa[m]), QStringLiteral("2-Portaria"), inicio.addDays(-5));
+        }
+        int sequencia = 0;
+        for (int mes = 1; mes <= 12; ++mes) {
+            if (inicio.year() == ano && mes < inicio.month())
+                continue;
+            for (int k2 = 0; k2 < escala; ++k2) {
+                ++sequencia;
+                reuniao(1, c + 1, QDate(ano, mes, 20 + (c + k2) % 9),
+                        sequencia % 4 == 0 ? QStringLiteral("1-Extraordinária")
+                                           : QStringLiteral("2-Ordinárias"),
+                        sequencia);
+                if (mes == 12)
+                    ++reunioesDezembro;
+            }
+        }
+    }
+
+    // Internal control: norms of earlier years and of every month, the plan per administrative
+    // system (month 99 for the initial load) and the control system's record.
+    Insercao norma(db, QStringLiteral("TCEMT_CINORMAS"),
+                   {QStringLiteral("CODIGO"), QStringLiteral("SADM"), QStringLiteral("ASSUNTO"),
+                    QStringLiteral("DATA_CADASTRO"), QStringLiteral("EMPRESA")});
+    const int nAssuntos = int(std::size(kAssuntosNormas));
+    int codNorma = 0;
+    auto incluirNorma = [&](const QDate &data) {
+        ++codNorma;
+        norma(codNorma, 1 + (codNorma - 1) % 10,
+              QStringLiteral("INSTRUÇÃO NORMATIVA SCI %1/%2 - ").arg(codNorma).arg(data.year()) +
+                  QString::fromUtf16(kAssuntosNormas[(codNorma - 1) % nAssuntos]),
+              data, 1);
+        return codNorma;
+    };
+    for (int k2 = 0; k2 < 4; ++k2)
+        incluirNorma(QDate(ano - 1, 3 + k2 * 3, 10));
+    QList<int> normasDezembro;
+    for (int mes = 1; mes <= 12; ++mes)
+        for (int k2 = 0; k2 < escala; ++k2) {
+            const int cod = incluirNorma(QDate(ano, mes, 10 + k2 % 15));
+            if (mes == 12)
+                normasDezembro << cod;
+        }
+
+    Insercao plano(db, QStringLiteral("TCEMT_CIPLANO"),
+                   {QStringLiteral("CODIGO"), QStringLiteral("SADM"), QStringLiteral("MES"),
+                    QStringLiteral("ANO"), QStringLiteral("PERC"), QStringLiteral("EMPRESA")});
+    constexpr int kSistemasPlano = 5;
+    int codPlano = 0;
+    for (int mes = 0; mes <= 12; ++mes)
+        for (int sadm = 1; sadm <= kSistemasPlano; ++sadm)
+            plano(++codPlano, sadm,
+                  mes == 0 ? QStringLiteral("99") : QString::number(mes).rightJustified(2, u'0'),
+                  QString::number(ano), centavos(qMin<qint64>(10000, mes * 800 + sadm * 100 + 50)), 1);
+
+    Insercao sci(db, QStringLiteral("TCEMT_SCI"),
+                 {QStringLiteral("CODIGO"), QStringLiteral("IMPLANTADO"), QStringLiteral("MES"),
+                  QStringLiteral("ANO"), QStringLiteral("ORGAO"), QStringLiteral("LEI"),
+                  QStringLiteral("DTLEI"), QStringLiteral("EMPRESA")});
+    int codSci = 0;
+    for (int mes = 0; mes <= 12; ++mes) {
+        const QString m = mes == 0 ? QStringLiteral("99") : QString::number(mes).rightJustified(2, u'0');
+        sci(++codSci, QStringLiteral("SIM"), m, QString::number(ano), QStringLiteral("1"),
+            QStringLiteral("1010"), QDate(ano - 2, 6, 15), 1);
+        sci(++codSci, QStringLiteral("SIM"), m, QString::number(ano), QStringLiteral("3"),
+            QStringLiteral("58"), QDate(ano - 2, 8, 1), 2);
+    }
+
+    // The own social-security fund: benefits and rates (sent in January), the insured payroll
+    // and the origin of the resources of every month.
+    Insercao beneficio(db, QStringLiteral("TCEMT_PREVBENEFICIO"),
+                       {QStringLiteral("EMPRESA"), QStringLiteral("TIPOBENEFICIO"),
+                        QStringLiteral("LEI_NUMERO"), QStringLiteral("ANOLEI")});
+    for (const char16_t *b : {u"01-Salário Família", u"02-Salário Maternidade", u"04-Auxílio Doença"})
+        beneficio(1, QString::fromUtf16(b), 770, anoDaLei(770));
+    Insercao contribuicao(db, QStringLiteral("TCEMT_PREVCONTRIBUICAO"),
+                          {QStringLiteral("EMPRESA"), QStringLiteral("TIPOCONTRIBUICAO"),
+                           QStringLiteral("LEI_NUMERO"), QStringLiteral("ANOLEI"),
+                           QStringLiteral("ALIQUOTA")});
+    contribuicao(1, QStringLiteral("1-Patronal"), 770, anoDaLei(770), QStringLiteral("13.00"));
+    contribuicao(1, QStringLiteral("2-Servidor"), 770, anoDaLei(770), QStringLiteral("11.00"));
+    contribuicao(1, QStringLiteral("3-Inativo"), 770, anoDaLei(770), QStringLiteral("11.00"));
+    contribuicao(1, QStringLiteral("4-Pensionista"), 770, anoDaLei(770), QStringLiteral("11.00"));
+
+    Insercao folha(db, QStringLiteral("TCEMT_PREVFOLHA"),
+                   {QStringLiteral("EMPRESA"), QStringLiteral("UGCODIGO"), QStringLiteral("TIPOENTIDADE"),
+                    QStringLiteral("TIPORFOLHA"), QStringLiteral("MES"), QStringLiteral("VALOR")});
+    Insercao recurso(db, QStringLiteral("TCEMT_PREVRECURSO"),
+                     {QStringLiteral("EMPRESA"), QStringLiteral("UGCODIGO"), QStringLiteral("TIPOENTIDADE"),
+                      QStringLiteral("TIPORECURSO"), QStringLiteral("DATA"), QStringLiteral("MES"),
+                      QStringLiteral("VALOR")});
+    const char16_t *const entidadesUg[] = {u"1-Prefeitura", u"2-Câmara", u"6-Saúde"};
+    const char16_t *const folhas[] = {u"1-Servidor", u"2-Inativo", u"3-Pensionista"};
+    const char16_t *const recursos[] = {u"1-Servidor", u"2-Patronal", u"3-Aplicação Financeira"};
+    Sequencia seqPrev(quint32(ano) * 7u + quint32(escala));
+    for (int mes = 1; mes <= 12; ++mes) {
+        for (int k2 = 0; k2 < escala; ++k2) {
+            const int ug = k2 % 3; // the fund's insured work for the three entities
+            const QString codigoUg = QStringLiteral("111000") + QString::number(ug + 1);
+            for (int f = 0; f < 3; ++f)
+                folha(1, codigoUg, QString::fromUtf16(entidadesUg[ug]), QString::fromUtf16(folhas[f]),
+                      mesDemo(mes), centavos(qint64(400000 + seqPrev.proximo(900000)) * (3 - f)));
+            for (int r = 0; r < 3; ++r)
+                recurso(1, codigoUg, QString::fromUtf16(entidadesUg[ug]), QString::fromUtf16(recursos[r]),
+                        QDate(ano, mes, 5 + r * 5 + k2 % 5), mesDemo(mes),
+                        centavos(qint64(100000 + seqPrev.proximo(500000))));
+        }
+    }
+
+    // Diverse documents, typed as the documents screen keeps them. The budget's documents (month
+    // 0); those that the December run registers, already typed, so that run edits them and keeps
+    // their type (the sequences of the council, norm and plan documents, and the low sequences
+    // that the other December files use); and those of a tempestive upload on 14 June.
+    Insercao documento(db, QStringLiteral("TCEMT_DOCDIVERSOS"),
+                       {QStringLiteral("CODIGO"), QStringLiteral("DD_NUMERO"), QStringLiteral("DD_EXERCICIO"),
+                        QStringLiteral("DD_MESCOMPETENCIA"), QStringLiteral("TDD_CODIGO"),
+                        QStringLiteral("DD_NOMEARQPDF"), QStringLiteral("TIPO"),
+                        QStringLiteral("DATA_TEMP")});
+    int codDoc = 0;
+    const QString anoTexto = QString::number(ano);
+    auto incluirDocumento = [&](int sequencia, int mes, int tipo, const QString &grupo,
+                                const QVariant &dataTemp) {
+        documento(++codDoc, QString::number(sequencia).rightJustified(11, u'0') + u'/' + anoTexto, anoTexto,
+                  mes, tipo,
+                  QStringLiteral("DD_") + anoTexto + QString::number(mes).rightJustified(2, u'0') + u'_' +
+                      QString::number(sequencia).rightJustified(5, u'0'),
+                  grupo, dataTemp);
+    };
+    const QVariant semData(QMetaType(QMetaType::QDate));
+    incluirDocumento(1, 0, 8, QStringLiteral("ORCAMENTO"), semData);  // LOA
+    incluirDocumento(2, 0, 9, QStringLiteral("ORCAMENTO"), semData);  // LDO
+    incluirDocumento(3, 0, 10, QStringLiteral("ORCAMENTO"), semData); // PPA
+
+    constexpr int kSequenciasComuns = 60;
+    QMap<int, int> dezembro; // sequence -> type
+    for (int i = 1; i <= kSequenciasComuns; ++i)
+        dezembro.insert(i, kBalanco);
+    for (int i = 1; i <= reunioesDezembro; ++i)
+        dezembro.insert(i, kParecerConselho);
+    dezembro.insert(12, kParecerConselho); // the members' document of the December council
+    for (int sadm = 1; sadm <= kSistemasPlano; ++sadm)
+        dezembro.insert(sadm, kControleInterno);
+    for (int cod : std::as_const(normasDezembro))
+        dezembro.insert(cod, kControleInterno);
+    for (auto it = dezembro.cbegin(); it != dezembro.cend(); ++it)
+        incluirDocumento(it.key(), 12, it.value(), QStringLiteral("MENSAL"), semData);
+
+    const QDate tempestivo(ano, 6, 14);
+    for (int i = 1; i <= 30; ++i)
+        incluirDocumento(i, tempestivo.month(), kAudiencia, QStringLiteral("TEMPESTIVO"), tempestivo);
+}
+
 void preencherTudo(QSqlDatabase db, int ano, int escala)
 {
     Sequencia seq(quint32(ano) * 31u + quint32(escala));
@@ -239,6 +516,8 @@ void preencherTudo(QSqlDatabase db, int ano, int escala)
             }
         }
     }
+
+    preencherControle(db, ano, escala);
 }
 
 } // namespace
