@@ -67,7 +67,12 @@ Inicio FormShow(TDM &dm, Mensageiro &mensageiro)
         mensageiro.mostrar(erroConexao);
         return r;
     }
-    // 2. The zip library belongs to Windows installations of the suite: nothing to place here.
+    // 2. The zip library belongs to Windows installations of the suite. Where an installation
+    // configures a set-up helper for it (ZUNA.INI [TCEMT] KitZip), it is run and waited for;
+    // a failure is ignored, as the copy's failure always was.
+    const QString kit = zunaIni().lerTexto(QStringLiteral("TCEMT"), QStringLiteral("KitZip"));
+    if (!kit.isEmpty())
+        QProcess::execute(TrataErros::CaminhoNativo(kit), {});
     // 3. The year and the client.
     try {
         const Cliente c = dm.lerCliente();

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -31,11 +32,22 @@ private slots:
     {
         InstalacaoTeste inst;
         QVERIFY(inst.criarBanco().isEmpty());
+        // A configured set-up helper for the zip library runs, and is waited for, at start-up.
+        const QString marca = inst.raiz() + QStringLiteral("/kitzip-rodou");
+        const QString kit = inst.raiz() + QStringLiteral("/kitzip.sh");
+        {
+            QFile f(kit);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("#!/bin/sh\ntouch '" + marca.toUtf8() + "'\n");
+        }
+        QFile::setPermissions(kit, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        inst.escreverZunaIni("[TCEMT]\r\nKitZip=" + kit.toUtf8() + "\r\n");
         MensageiroGravado msgs;
         TDM dm(msgs, QStringLiteral("principal_ok"));
         TFrmPrincipalMT8 janela(dm, msgs);
         QVERIFY(janela.FormShow());
         QVERIFY(msgs.mostradas.isEmpty());
+        QVERIFY(QFile::exists(marca));
         QCOMPARE(Principal::AnoAtu(), QStringLiteral("2013"));
         QCOMPARE(rotulo(janela, "Exerc"), QStringLiteral("Ex: 2013"));
         QVERIFY(rotulo(janela, "SCliente").startsWith(QStringLiteral("PREFEITURA MUNICIPAL")));
