@@ -6,6 +6,7 @@
 #include "shell/DataSet.h"
 #include "shell/IniFile.h"
 #include "shell/Mensagens.h"
+#include "support/Arquivos.h"
 #include "viewer/ui/FrmVisualiza.h"
 
 #include <QAction>
@@ -27,25 +28,14 @@ namespace {
 
 DataSet pagamentos()
 {
-    DataSet ds({FieldDef::text(u"PAG_Numero"_s, 10), FieldDef::text(u"PAG_Valor"_s, 16),
-                FieldDef::date(u"PAG_Data"_s)});
-    const QList<QStringList> linhas{{u"0003"_s, u"10.50"_s, u"03/01/2013"_s},
-                                    {u"0001"_s, u"2000.00"_s, u"01/01/2013"_s},
-                                    {u"0002"_s, u"0.25"_s, u"02/01/2013"_s}};
-    for (const QStringList &l : linhas) {
-        ds.append();
-        for (int i = 0; i < l.size(); ++i)
-            ds.setString(i, l[i]);
-        ds.post();
-    }
-    return ds;
+    return arquivos::conjunto({FieldDef::text(u"PAG_Numero"_s, 10), FieldDef::text(u"PAG_Valor"_s, 16),
+                               FieldDef::date(u"PAG_Data"_s)},
+                              {{u"0003"_s, u"10.50"_s, u"03/01/2013"_s},
+                               {u"0001"_s, u"2000.00"_s, u"01/01/2013"_s},
+                               {u"0002"_s, u"0.25"_s, u"02/01/2013"_s}});
 }
 
-QByteArray ler(const QString &arquivo)
-{
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using arquivos::ler;
 
 QString celula(QTableView *grid, int linha, int coluna)
 {
@@ -221,10 +211,7 @@ private slots:
     void arquivoIlegivel()
     {
         Janela j;
-        QFile f(j.pasta + u"ZZ_RUIM.XML"_s);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("isto não é um pacote");
-        f.close();
+        QVERIFY(arquivos::gravar(j.pasta + u"ZZ_RUIM.XML"_s, "isto não é um pacote"));
         j.frm->EdtLocalExit(); // lists the folder again
         j.escolher(u"ZZ_RUIM.XML"_s);
         QCOMPARE(j.msg.mostradas.size(), 1);

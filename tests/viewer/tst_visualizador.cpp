@@ -7,6 +7,7 @@
 #include "shell/DataSet.h"
 #include "shell/IniFile.h"
 #include "shell/Mensagens.h"
+#include "support/Arquivos.h"
 #include "viewer/ui/Visualizador.h"
 
 #include <QDir>
@@ -23,51 +24,33 @@ namespace {
 // A generated file in the APLIC manner: texts, money as text with a point.
 DataSet empenhos()
 {
-    DataSet ds({FieldDef::text(u"EMP_Numero"_s, 12), FieldDef::text(u"CRED_Nome"_s, 60),
-                FieldDef::text(u"EMP_Valor"_s, 16), FieldDef::memo(u"EMP_Historico"_s)});
-    const QList<QStringList> linhas{{u"000002/2013"_s, u"Bruno"_s, u"1234.56"_s, u"pago"_s},
-                                    {u"000003/2013"_s, u"Ana"_s, u"0.10"_s, u""_s},
-                                    {u"000001/2013"_s, u"Carla"_s, u""_s, u""_s},
-                                    {u"000004/2013"_s, u"Davi"_s, u"-34.66"_s, u""_s},
-                                    {u"000005/2013"_s, u"Élcio"_s, u"1.234,00"_s, u""_s}};
-    for (const QStringList &l : linhas) {
-        ds.append();
-        for (int i = 0; i < l.size(); ++i)
-            ds.setString(i, l[i]);
-        ds.post();
-    }
-    return ds;
+    return arquivos::conjunto({FieldDef::text(u"EMP_Numero"_s, 12), FieldDef::text(u"CRED_Nome"_s, 60),
+                               FieldDef::text(u"EMP_Valor"_s, 16), FieldDef::memo(u"EMP_Historico"_s)},
+                              {{u"000002/2013"_s, u"Bruno"_s, u"1234.56"_s, u"pago"_s},
+                               {u"000003/2013"_s, u"Ana"_s, u"0.10"_s, u""_s},
+                               {u"000001/2013"_s, u"Carla"_s, u""_s, u""_s},
+                               {u"000004/2013"_s, u"Davi"_s, u"-34.66"_s, u""_s},
+                               {u"000005/2013"_s, u"Élcio"_s, u"1.234,00"_s, u""_s}});
 }
 
-QByteArray ler(const QString &arquivo)
-{
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using arquivos::ler;
 
-void gravar(const QString &arquivo, const QByteArray &bytes)
-{
-    QFile f(arquivo);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
+// A generated folder with two packets, a text file and a damaged packet; the viewer over it.
 struct Cenario
 {
     QTemporaryDir raiz;
-    QString pasta;      // the generated folder, native, with a final "/"
-    QString parametros; // TCEMTPARAM.INI
+    QString pasta = raiz.filePath(u"MENSAL"_s) + u'/'; // native, with a final "/"
+    QString parametros = raiz.filePath(u"TCEMTPARAM.INI"_s);
     MensageiroGravado msg;
+    Visualizador v{msg, parametros};
 
     Cenario()
     {
-        pasta = raiz.filePath(u"MENSAL"_s) + u'/';
         QDir().mkpath(pasta);
-        parametros = raiz.filePath(u"TCEMTPARAM.INI"_s);
         DataPacketWriter::save(empenhos(), pasta + u"EMPENHO.XML"_s);
         DataPacketWriter::save(empenhos(), pasta + u"agencia.xml"_s);
-        gravar(pasta + u"LEIAME.TXT"_s, "nada");
-        gravar(pasta + u"QUEBRADO.XML"_s, "<DATAPACKET Version=\"2.0\"><METADATA>");
+        arquivos::gravar(pasta + u"LEIAME.TXT"_s, "nada");
+        arquivos::gravar(pasta + u"QUEBRADO.XML"_s, "<DATAPACKET Version=\"2.0\"><METADATA>");
     }
 
     void lembrar(const QString &caminhoVisual)
@@ -75,14 +58,19 @@ struct Cenario
         IniFile ini(parametros);
         ini.gravarTexto(u"TCEMT"_s, u"CAMINHO"_s, u"C:\\SAIDA\\"_s);
         ini.gravarTexto(u"TCEMT"_s, u"CAMINHOVISUAL"_s, caminhoVisual);
-        QVERIFY(ini.salvar());
+        ini.salvar();
+    }
+
+    int indice(const QString &nome) const { return int(v.lista().indexOf(nome)); }
+
+    // Opens the window on the folder and chooses a file, as the user does.
+    bool abrir(const QString &nome)
+    {
+        lembrar(pasta);
+        v.iniciar();
+        return v.abrirArquivo(indice(nome));
     }
 };
-
-int indiceDe(const Visualizador &v, const QString &nome)
-{
-    return int(v.lista().indexOf(nome));
-}
 
 } // namespace
 
@@ -96,7 +84,7 @@ private slots:
     void semPastaLembrada()
     {
         Cenario c;
-        Visualizador v(c.msg, c.parametros);
+        Visualizador &v = c.v;
         v.iniciar();
         QVERIFY(v.pasta().isEmpty());
         QVERIFY(v.lista().isEmpty());
@@ -121,22 +109,20 @@ private slots:
         QString lembrada = c.pasta;
         lembrada.chop(1);
         c.lembrar(lembrada + sufixo);
-        Visualizador v(c.msg, c.parametros);
+        Visualizador &v = c.v;
         v.iniciar();
         QCOMPARE(v.lista(), (QStringList{u"agencia.xml"_s, u"EMPENHO.XML"_s, u"QUEBRADO.XML"_s}));
         QCOMPARE(v.painel(0), u"   Foi encontrado 003 Arquivo(s)"_s);
         QVERIFY(!v.salvarHabilitado());
-        QVERIFY(v.abrirArquivo(indiceDe(v, u"EMPENHO.XML"_s)));
+        QVERIFY(v.abrirArquivo(c.indice(u"EMPENHO.XML"_s)));
         QCOMPARE(v.arquivoAberto(), c.pasta + u"EMPENHO.XML"_s);
     }
 
     void pastaInexistente()
     {
         Cenario c;
-        c.lembrar(c.pasta);
-        Visualizador v(c.msg, c.parametros);
-        v.iniciar();
-        QVERIFY(v.abrirArquivo(indiceDe(v, u"EMPENHO.XML"_s)));
+        QVERIFY(c.abrir(u"EMPENHO.XML"_s));
+        Visualizador &v = c.v;
         QVERIFY(v.salvarHabilitado());
 
         v.definirPasta(c.raiz.filePath(u"NAO_EXISTE"_s));
@@ -163,7 +149,7 @@ private slots:
     {
         Cenario c;
         c.lembrar(u"C:\\ANTIGA\\"_s);
-        Visualizador v(c.msg, c.parametros);
+        Visualizador &v = c.v;
         v.iniciar();
         QString escolhida = c.pasta;
         escolhida.chop(1);
@@ -183,10 +169,8 @@ private slots:
     void arquivoCarregadoEPaineis()
     {
         Cenario c;
-        c.lembrar(c.pasta);
-        Visualizador v(c.msg, c.parametros);
-        v.iniciar();
-        QVERIFY(v.abrirArquivo(indiceDe(v, u"EMPENHO.XML"_s)));
+        QVERIFY(c.abrir(u"EMPENHO.XML"_s));
+        Visualizador &v = c.v;
         QVERIFY(v.aberto());
         QCOMPARE(v.Cds().recordCount(), 5);
         QCOMPARE(v.Cds().fieldCount(), 4);
@@ -202,12 +186,10 @@ private slots:
     void arquivoIlegivel()
     {
         Cenario c;
-        c.lembrar(c.pasta);
-        Visualizador v(c.msg, c.parametros);
-        v.iniciar();
-        QVERIFY(v.abrirArquivo(indiceDe(v, u"EMPENHO.XML"_s)));
+        QVERIFY(c.abrir(u"EMPENHO.XML"_s));
+        Visualizador &v = c.v;
         const QByteArray antes = ler(c.pasta + u"QUEBRADO.XML"_s);
-        QVERIFY(!v.abrirArquivo(indiceDe(v, u"QUEBRADO.XML"_s)));
+        QVERIFY(!v.abrirArquivo(c.indice(u"QUEBRADO.XML"_s)));
         QCOMPARE(c.msg.mostradas.size(), 1);
         QCOMPARE(c.msg.mostradas[0].icone, Mensagem::Icone::Erro);
         QVERIFY2(c.msg.mostradas[0].texto.contains(u"QUEBRADO.XML"_s), qPrintable(c.msg.mostradas[0].texto));
@@ -224,10 +206,8 @@ private slots:
     void ordenarPorColuna()
     {
         Cenario c;
-        c.lembrar(c.pasta);
-        Visualizador v(c.msg, c.parametros);
-        v.iniciar();
-        QVERIFY(v.abrirArquivo(indiceDe(v, u"EMPENHO.XML"_s)));
+        QVERIFY(c.abrir(u"EMPENHO.XML"_s));
+        Visualizador &v = c.v;
         const auto nomes = [&] {
             QStringList s;
             for (int i = 0; i < v.Cds().recordCount(); ++i)
@@ -258,10 +238,8 @@ private slots:
         QFETCH(QLocale, local);
         QLocale::setDefault(local);
         Cenario c;
-        c.lembrar(c.pasta);
-        Visualizador v(c.msg, c.parametros);
-        v.iniciar();
-        QVERIFY(v.abrirArquivo(indiceDe(v, u"EMPENHO.XML"_s)));
+        QVERIFY(c.abrir(u"EMPENHO.XML"_s));
+        Visualizador &v = c.v;
         v.Cds().setPosition(3);
         const SomaColuna s = v.somarColuna(2);
         // 1234.56 + 0.10 - 34.66; "" and "1.234,00" are not numbers in the file's notation.
@@ -288,17 +266,13 @@ private slots:
         QFETCH(QStringList, valores);
         QFETCH(QString, mensagem);
         Cenario c;
-        DataSet ds({FieldDef::text(u"VALOR"_s, 20)});
-        for (const QString &valor : valores) {
-            ds.append();
-            ds.setString(0, valor);
-            ds.post();
-        }
-        QVERIFY(DataPacketWriter::save(ds, c.pasta + u"VALORES.XML"_s));
-        c.lembrar(c.pasta);
-        Visualizador v(c.msg, c.parametros);
-        v.iniciar();
-        QVERIFY(v.abrirArquivo(indiceDe(v, u"VALORES.XML"_s)));
+        QList<QStringList> linhas;
+        for (const QString &valor : valores)
+            linhas.append({valor});
+        QVERIFY(DataPacketWriter::save(arquivos::conjunto({FieldDef::text(u"VALOR"_s, 20)}, linhas),
+                                       c.pasta + u"VALORES.XML"_s));
+        QVERIFY(c.abrir(u"VALORES.XML"_s));
+        Visualizador &v = c.v;
         const SomaColuna s = v.somarColuna(0);
         QCOMPARE(s.ignorados, 0);
         QCOMPARE(c.msg.mostradas.last().texto, mensagem);
@@ -319,29 +293,26 @@ private slots:
         Cenario c;
         const QString nome = origem.isEmpty() ? u"EMPENHO.XML"_s : u"COPIA.XML"_s;
         if (!origem.isEmpty())
-            gravar(c.pasta + nome, ler(QStringLiteral(TCEMT_SOURCE_DIR "/tests/shell/fixtures/") + origem));
+            arquivos::gravar(c.pasta + nome,
+                             ler(QStringLiteral(TCEMT_SOURCE_DIR "/tests/shell/fixtures/") + origem));
         const QByteArray antes = ler(c.pasta + nome);
         QVERIFY(!antes.isEmpty());
-        c.lembrar(c.pasta);
-        Visualizador v(c.msg, c.parametros);
-        v.iniciar();
-        const qsizetype arquivos = QDir(c.pasta).entryList(QDir::Files).size();
-        QVERIFY(v.abrirArquivo(indiceDe(v, nome)));
+        const qsizetype quantos = QDir(c.pasta).entryList(QDir::Files).size();
+        QVERIFY(c.abrir(nome));
+        Visualizador &v = c.v;
         v.ordenarPorColuna(0); // the order shown does not change the file
         QVERIFY(v.salvar());
         QCOMPARE(c.msg.mostradas.last().texto, u"Arquivo Salvo com Sucesso!"_s);
         QCOMPARE(c.msg.mostradas.last().icone, Mensagem::Icone::Informacao);
         QCOMPARE(ler(c.pasta + nome), antes);
-        QCOMPARE(QDir(c.pasta).entryList(QDir::Files).size(), arquivos); // no temporary file left
+        QCOMPARE(QDir(c.pasta).entryList(QDir::Files).size(), quantos); // no temporary file left
     }
 
     void salvarAlteracoes()
     {
         Cenario c;
-        c.lembrar(c.pasta);
-        Visualizador v(c.msg, c.parametros);
-        v.iniciar();
-        QVERIFY(v.abrirArquivo(indiceDe(v, u"EMPENHO.XML"_s)));
+        QVERIFY(c.abrir(u"EMPENHO.XML"_s));
+        Visualizador &v = c.v;
         DataSet &cds = v.Cds();
         cds.setPosition(0);
         cds.edit();
@@ -365,16 +336,36 @@ private slots:
         QVERIFY(!lido.hasChanges());
     }
 
+    void incluirEExcluirLinhas()
+    {
+        Cenario c;
+        c.lembrar(c.pasta);
+        Visualizador &v = c.v;
+        v.iniciar();
+        QCOMPARE(v.acrescentarLinha(), -1); // no file open
+        QVERIFY(v.abrirArquivo(c.indice(u"EMPENHO.XML"_s)));
+        QCOMPARE(v.acrescentarLinha(), 5);
+        QCOMPARE(v.painel(2), u" Nº da Linha Atual: 000006"_s);
+        QVERIFY(v.excluirLinha(0));
+        QVERIFY(!v.excluirLinha(9));
+        QVERIFY(v.salvar());
+        DataSet lido;
+        QVERIFY(DataPacketReader::readFile(c.pasta + u"EMPENHO.XML"_s, lido, nullptr));
+        QCOMPARE(lido.recordCount(), 5);
+        QCOMPARE(lido.row(0).asString(1), u"Ana"_s);
+        QVERIFY(lido.row(4).isNull(0));
+    }
+
     void salvarSemArquivo()
     {
         Cenario c;
         c.lembrar(c.pasta);
-        Visualizador v(c.msg, c.parametros);
+        Visualizador &v = c.v;
         v.iniciar();
         QVERIFY(!v.salvar()); // nothing chosen
         QCOMPARE(c.msg.mostradas.last().texto, u"Arquivo ou Pasta não Encontrada ou não foi Selecionada."_s);
 
-        QVERIFY(v.abrirArquivo(indiceDe(v, u"EMPENHO.XML"_s)));
+        QVERIFY(v.abrirArquivo(c.indice(u"EMPENHO.XML"_s)));
         QVERIFY(QFile::remove(c.pasta + u"EMPENHO.XML"_s));
         QVERIFY(!v.salvar()); // removed meanwhile: not created again
         QCOMPARE(c.msg.mostradas.last().texto, u"Arquivo ou Pasta não Encontrada ou não foi Selecionada."_s);
@@ -384,10 +375,8 @@ private slots:
     void falhaAoSalvar()
     {
         Cenario c;
-        c.lembrar(c.pasta);
-        Visualizador v(c.msg, c.parametros);
-        v.iniciar();
-        QVERIFY(v.abrirArquivo(indiceDe(v, u"EMPENHO.XML"_s)));
+        QVERIFY(c.abrir(u"EMPENHO.XML"_s));
+        Visualizador &v = c.v;
         // The file's place is taken by a folder: it cannot be replaced.
         QVERIFY(QFile::remove(c.pasta + u"EMPENHO.XML"_s));
         QVERIFY(QDir().mkpath(c.pasta + u"EMPENHO.XML/x"_s));

@@ -1,7 +1,7 @@
 #include "viewer/ui/FrmVisualiza.h"
 
 #include "shell/Mensagens.h"
-#include "viewer/ui/ModeloDataSet.h"
+#include "shell/ui/ModeloDataSet.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -75,9 +75,13 @@ void TFrmVisualiza::montar()
     colunaGrid->setContentsMargins(0, 0, 0, 0);
     m_grid = new QTableView(direita);
     m_grid->setObjectName(QStringLiteral("DBGrid1"));
-    m_modelo = new ModeloDataSet(m_vis.Cds(), this);
-    m_modelo->aoRecusar = [this](const QString &texto) { m_msg.erro(texto); };
+    m_modelo = new ModeloDataSet(m_vis.Cds(), {}, this);
+    m_modelo->definirEdicao(true);
+    connect(m_modelo, &ModeloDataSet::valorRecusado, this,
+            [this](const QString &texto) { m_msg.erro(texto); });
     m_grid->setModel(m_modelo);
+    m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->horizontalHeader()->setSectionsClickable(true);
@@ -191,6 +195,8 @@ void TFrmVisualiza::EdtLocalExit()
 {
     m_vis.definirPasta(m_edtLocal->text());
     m_vis.sairDaPasta();
+    if (!m_vis.aberto())
+        mostrarColunas();
     atualizarLista();
 }
 
@@ -207,7 +213,9 @@ void TFrmVisualiza::ListaClick(int linha)
 {
     if (linha < 0 || m_lista->count() == 0)
         return;
-    if (m_vis.abrirArquivo(linha)) {
+    const bool aberto = m_vis.abrirArquivo(linha);
+    mostrarColunas();
+    if (aberto) {
         m_grid->horizontalHeader()->setSortIndicatorShown(false);
         m_grid->resizeColumnsToContents();
         if (m_modelo->rowCount() > 0)
@@ -271,9 +279,22 @@ void TFrmVisualiza::linhaAtualMudou()
     m_paineis[2]->setText(m_vis.painel(2));
 }
 
+void TFrmVisualiza::mostrarColunas()
+{
+    // Every field of the file, titled by its name; memos and blobs are shown, not typed in.
+    QList<ColunaGrade> colunas;
+    for (const FieldDef &f : m_vis.Cds().fields()) {
+        ColunaGrade c;
+        c.campo = f.name;
+        c.editavel = f.kind != FieldKind::Memo && f.kind != FieldKind::Blob;
+        colunas.append(c);
+    }
+    m_modelo->definirColunas(colunas);
+}
+
 void TFrmVisualiza::acrescentarLinha()
 {
-    const int linha = m_modelo->acrescentarLinha();
+    const int linha = m_vis.acrescentarLinha();
     const int coluna = qMax(0, m_grid->currentIndex().column());
     if (linha >= 0)
         m_grid->setCurrentIndex(m_modelo->index(linha, coluna));
@@ -286,7 +307,8 @@ void TFrmVisualiza::excluirLinha()
         return;
     if (!m_msg.confirmar(QStringLiteral("Excluir o registro?")))
         return;
-    m_modelo->excluirLinha(atual.row());
+    m_vis.excluirLinha(atual.row());
+    m_paineis[2]->setText(m_vis.painel(2));
     if (m_modelo->rowCount() > 0)
         m_grid->setCurrentIndex(m_modelo->index(qMin(atual.row(), m_modelo->rowCount() - 1), atual.column()));
 }

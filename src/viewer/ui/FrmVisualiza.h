@@ -56,6 +56,7 @@ private:
     void atualizarLista();
     void atualizarEstado();
     void linhaAtualMudou();
+    void mostrarColunas();
     void acrescentarLinha();
     void excluirLinha();
 

@@ -182,6 +182,25 @@ QString Visualizador::textoSoma(const SomaColuna &soma)
     return t;
 }
 
+int Visualizador::acrescentarLinha()
+{
+    if (!m_aberto || !concluirEdicao())
+        return -1;
+    m_cds.append();
+    m_cds.post();
+    atualizarLinhaAtual();
+    return m_cds.position();
+}
+
+bool Visualizador::excluirLinha(int linha)
+{
+    if (!m_aberto || !concluirEdicao() || !m_cds.setPosition(linha))
+        return false;
+    m_cds.remove();
+    atualizarLinhaAtual();
+    return true;
+}
+
 bool Visualizador::salvar()
 {
     if (!m_aberto || m_arquivo.isEmpty() || !QFileInfo::exists(m_arquivo)) {

@@ -81,6 +81,11 @@ public:
     /// "Soma: 1234,56", and the count of skipped cells when there are any.
     static QString textoSoma(const SomaColuna &soma);
 
+    /// Appends an empty row (the grid's Insert key); returns its position, -1 when no file is open.
+    int acrescentarLinha();
+    /// Deletes the row at `linha` (the grid's Ctrl+Delete); false when there is none.
+    bool excluirLinha(int linha);
+
     /// "Salvar": writes `Cds` back to the file it was loaded from, in the data-packet format,
     /// through a temporary file renamed into place. False when not saved.
     bool salvar();
