@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <QVariantList>
+
+class Aplic2013;
+
+/// The court numbers of contracts, agreements and their amendments, and of loan-for-use terms.
+///
+/// The court names a contract by `CONT_Numero` and `CONT_NumAditivo`, an agreement by
+/// `CONV_Numero` and `CONV_NumAditivo`: eleven digits, "/" and the year (00000000012/2013). Two
+/// column builders give a source query the amendment in force in the run's period and the nature
+/// it gives the instrument; the checks read those columns from the current row of `CdsGeral` and
+/// leave the court numbers in the frame (`VarContNumero`, `VarContNumAdit`, `VarConvNumero`,
+/// `VarConvNumAdit`, `VarComdNumTermo`), logging what is missing. Every file that names a contract
+/// or an agreement uses these, so the same instrument gets the same number everywhere.
+///
+/// Nothing here opens a query: the builders return SQL with its bound values and the checks read
+/// the row the generator is on.
+namespace Numeracao {
+
+/// A piece of SQL and the values of its placeholders, in the order they appear.
+struct FragmentoSQL
+{
+    QString sql;
+    QVariantList parametros;
+
+    FragmentoSQL &operator+=(const FragmentoSQL &outro)
+    {
+        sql += outro.sql;
+        parametros += outro.parametros;
+        return *this;
+    }
+    FragmentoSQL &operator+=(const QString &texto)
+    {
+        sql += texto;
+        return *this;
+    }
+};
+
+/// The period the amendments are compared with: `Ano` + `Mes` ("201305"; "201399" in
+/// "Carga Inicial", where `Mes` is "99").
+QString periodo(const Aplic2013 &g);
+
+/// The select-list columns CONT_NUMADITIVO and CONT_NATUREZA, each followed by a comma, for a
+/// query in which the contract table is `CT`. The amendment that counts is the latest launched
+/// (CONTRATOSADITAMENTO.DTLAN) of those whose launch month is not after the period and whose end
+/// month is not before it. CONT_NUMADITIVO: '00000000000/' and the two last digits of the
+/// signing year when the contract has no amendment, the first eight characters of the counting
+/// amendment's TERMO, or '' when none counts. CONT_NATUREZA: '1' when none counts, else the
+/// amendment's kind '2' to '7' (first character of TIPOHIST), '99' for any other kind.
+FragmentoSQL PreparaSQL_CONT_NUMADITIVO(const Aplic2013 &g);
+
+/// The select-list columns CONV_NUMADITIVO and CONV_NATUREZA, each followed by a comma, for a
+/// query in which the agreement table is `CV`; the same rule over CADCONVADITAMENTO, the year of
+/// the agreement's end (DTVENC) when it has no amendment, and the nature from the counting
+/// amendment: '4' value and later end, '3' no value and later end, '2' value and same end, '5'
+/// otherwise.
+FragmentoSQL PreparaSQL_CONV_NUMADITIVO(const Aplic2013 &g);
+
+/// A scalar subquery giving `expressao` (written over the alias NCA) of the contract's amendment
+/// that counts for the period, null when none counts; for a query in which the contract table is
+/// `CT`. PreparaSQL_CONT_NUMADITIVO reads the same amendment.
+FragmentoSQL aditamentoVigenteContrato(const Aplic2013 &g, const QString &expressao);
+
+/// The tender number of a commitment or contract (alias `alias`, with NUMLICMOD and PROCLIC), by
+/// modality or sequential as CADCLI.TCEMT_NUMLIC says: a column expression without a name.
+QString PreparaSQL_PLIC_NUMERO(QStringView alias);
+
+/// Forms `VarContNumero` and `VarContNumAdit` from CONT_NUMERO and CONT_NUMADITIVO of the current
+/// row; `NatContrato` is the row's nature. With `MostraErro` the problems are logged.
+void VerificaCONT_NumAditivo(Aplic2013 &g, const QString &NatContrato, bool MostraErro);
+
+/// Forms `VarConvNumero` and `VarConvNumAdit` from CONV_NUMERO, CONV_NUMADITIVO and ANOCONVENIO
+/// of the current row; `NatConvenio` is the row's nature. With `MostraErro` the problems are
+/// logged.
+void VerificaCONV_NumAditivo(Aplic2013 &g, const QString &NatConvenio, bool MostraErro);
+
+/// Forms `VarComdNumTermo` from COMD_NumTermo and ano of the current row; a missing term is
+/// always logged, naming the asset `GrupoChapa` when there is one.
+void VerificaCOMD_NumTermo(Aplic2013 &g, const QString &GrupoChapa, bool MostraErro);
+
+/// The number part of a contract, agreement or term as the court writes it: the first item of
+/// the text (items end at "/" or a blank), its digits zero-padded to eleven places.
+QString parteNumero(const QString &texto);
+
+/// The year of a number written "<number>/<year>": a two-digit year is of this century ("13"
+/// gives "2013"), a four-digit one is kept. Another form falls back to the fixed places of the
+/// suite's codes: "20" and the digits at `posicaoFixa` and the next one.
+QString anoDoNumero(const QString &texto, int posicaoFixa);
+
+} // namespace Numeracao
