@@ -1,3 +1,7 @@
+#include "manual/ui/FrmListaManual.h"
+#include "settings/ui/FrmEntidade.h"
+#include "settings/ui/FrmGeral.h"
+#include "settings/ui/Mapeamentos.h"
 #include "shell/BaseDados.h"
 #include "shell/Principal.h"
 #include "shell/Programa.h"
@@ -33,6 +37,16 @@ int main(int argc, char *argv[])
             return nullptr;
         }
     });
+    // The entry and settings screens: the database, the messages and the court reference folder.
+    const ContextoTelas telas{dm, mensageiroJanela, [&janela] { return janela.VerSeTemProgAplic(); }};
+    using B = TFrmPrincipalMT8::Botao;
+    janela.registrarTela(B::LanctoManual, [&](QWidget *pai) { return new TFrmListaManual(telas, pai); });
+    janela.registrarTela(B::Entidade, [&](QWidget *pai) { return new TFrmEntidade(telas, pai); });
+    janela.registrarTela(B::Gerais, [&](QWidget *pai) { return new TFrmGeral(telas, pai); });
+    janela.registrarTela(B::FonteDespesa, [&](QWidget *pai) { return new TFrmDespesa(telas, pai); });
+    janela.registrarTela(B::FonteReceita, [&](QWidget *pai) { return new TFrmReceita(telas, pai); });
+    janela.registrarTela(B::FonteRestos, [&](QWidget *pai) { return new TFrmResto(telas, pai); });
+    janela.registrarTela(B::TipoOrgao, [&](QWidget *pai) { return new TFrmTipoOrgao(telas, pai); });
     QObject::connect(&janela, &TFrmPrincipalMT8::finalizar, &app, [&](int codigo) {
         janela.hide();
         QApplication::exit(codigo);
