@@ -216,7 +216,9 @@ void TFrmVisualiza::ListaClick(int linha)
     const bool aberto = m_vis.abrirArquivo(linha);
     mostrarColunas();
     if (aberto) {
-        m_grid->horizontalHeader()->setSortIndicatorShown(false);
+        // No column sorted yet; the widths keep room for the arrow of a later sort.
+        m_grid->horizontalHeader()->setSortIndicatorShown(true);
+        m_grid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
         m_grid->resizeColumnsToContents();
         if (m_modelo->rowCount() > 0)
             m_grid->setCurrentIndex(m_modelo->index(0, 0));
@@ -229,7 +231,6 @@ void TFrmVisualiza::DBGrid1TitleClick(int coluna)
     if (!m_vis.ordenarPorColuna(coluna))
         return;
     QHeaderView *h = m_grid->horizontalHeader();
-    h->setSortIndicatorShown(true);
     h->setSortIndicator(coluna, m_vis.Cds().indexName().endsWith(QStringLiteral("Dec"), Qt::CaseInsensitive)
                                     ? Qt::DescendingOrder
                                     : Qt::AscendingOrder);
