@@ -5,6 +5,7 @@
 #include "aplic/Execucao.h"
 #include "aplic/Grupos.h"
 #include "aplic/Layouts.h"
+#include "aplic/RelatorioLog.h"
 #include "shell/BaseDados.h"
 #include "shell/Funcoes.h"
 #include "shell/Principal.h"
@@ -89,7 +90,7 @@ int comandoGerar(const QStringList &args)
             args,
             {QStringLiteral("grupos"), QStringLiteral("mes"), QStringLiteral("data"),
              QStringLiteral("entidade"), QStringLiteral("saida"), QStringLiteral("conciliacao"),
-             QStringLiteral("somente"), QStringLiteral("exceto")},
+             QStringLiteral("somente"), QStringLiteral("exceto"), QStringLiteral("log-pdf")},
             {QStringLiteral("sem-registros"), QStringLiteral("perfil"), QStringLiteral("progresso")}, o))
         return 64;
     QTextStream &out = cli::saida();
@@ -224,6 +225,23 @@ int comandoGerar(const QStringList &args)
             const RowView l = frame.CdsLog.row(i);
             out << l.asString(u"STATUS") << ';' << l.asString(u"ARQUIVO") << ';' << l.asString(u"REGISTRO")
                 << ';' << l.asString(u"DESCRICAO") << ';' << l.asString(u"RESOLVER") << '\n';
+        }
+    }
+    // The printed log, as "Imprimir" prints it.
+    if (o.tem("log-pdf") && r.fim == ResultadoExecucao::Fim::Concluida) {
+        if (frame.CdsLog.isEmpty()) {
+            out << RelatorioLog::kMensagemSemRegistros << '\n';
+        } else {
+            QByteArray logo;
+            QSqlQuery q(dm.Conexao());
+            if (q.exec(QStringLiteral("SELECT LOGO FROM LOGO")) && q.next())
+                logo = q.value(0).toByteArray();
+            QString erro;
+            if (!RelatorioLog::gerarPdfLog(frame.CdsLog, dm.Retorna_Entidade(frame.Entidade.toInt()), logo,
+                                           o.valor("log-pdf"), &erro))
+                err << erro << '\n';
+            else
+                out << "Log impresso em " << o.valor("log-pdf") << '\n';
         }
     }
     out.flush();

@@ -4,8 +4,8 @@
 #include "shell/Demo.h"
 #include "shell/Programa.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QHash>
 #include <QSet>
 #include <QTextStream>
@@ -23,6 +23,7 @@ const char *const kUso =
     "  gerar  --grupos carga-inicial,orcamento,mensal|tempestivos --saida DIR\n"
     "         [--mes MM] [--data DD/MM/AAAA] [--entidade N] [--conciliacao N]\n"
     "         [--sem-registros] [--somente TIPO,...] [--exceto TIPO,...] [--perfil]\n"
+    "         [--log-pdf ARQUIVO.pdf]\n"
     "         gera os arquivos XML do Aplic; saída 0 (todos gerados), 1 (arquivo retido\n"
     "         por erros), 2 (verificação interrompeu), 3 (geração abortada)\n"
     "  versao mostra a versão\n"
@@ -74,7 +75,10 @@ int comandoDemo(const QStringList &args)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Reports are laid out with fonts, which need a GUI application; no screen is used.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tcemt-cli"));
     QStringList args = QCoreApplication::arguments().mid(1);
 
