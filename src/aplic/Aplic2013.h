@@ -62,6 +62,8 @@ public:
     virtual void arquivoAtual(const QString & /*grupo*/, const QString & /*arquivo*/) {}
     virtual void sqlExecutado(const QString & /*texto*/) {}
     virtual void mensagemRegistrada(int /*linhaDoLog*/) {}
+    /// The window's movement label: what a generator passes over while it reads its rows.
+    virtual void movimento(const QString & /*texto*/) {}
     /// Lets the window repaint and handle a click on "Cancelar" (which sets `Parar`).
     virtual void processarEventos() {}
     /// Opens the justification screen of documents not sent on the output root `pathXML` with

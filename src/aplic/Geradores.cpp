@@ -11,6 +11,7 @@ namespace {
 using Dominio = std::span<const Gerador> (*)();
 constexpr Dominio kDominios[] = {
     &controle,
+    &contabil,
     &contrato,
 };
 

@@ -30,6 +30,7 @@ const Gerador *porNome(QStringView nome);
 
 // One table per domain, in its own source file under generators/.
 std::span<const Gerador> controle();
+std::span<const Gerador> contabil();
 std::span<const Gerador> contrato();
 
 } // namespace Geradores
