@@ -48,10 +48,11 @@ void Aplic2013::IncluiDocumento_Diversos(const QString &NumSequencia)
     if (!q.exec())
         throw std::runtime_error(q.lastError().text().toStdString());
     // The row of the same document is kept when its name is unchanged; a row under another
-    // name stays as it is and the document gets a row of its own.
+    // name stays as it is and the document gets a row of its own (once: a second call finds it).
     QVariant codigo;
-    if (q.next() && q.value(1).toString() == nome)
-        codigo = q.value(0);
+    while (codigo.isNull() && q.next())
+        if (q.value(1).toString() == nome)
+            codigo = q.value(0);
     q.finish();
     const bool novo = codigo.isNull();
     if (novo)
