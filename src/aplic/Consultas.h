@@ -34,7 +34,7 @@ QString AchaTipoContaContabil(QStringView texto);
 /// An account code padded on the right with "0" to 11 characters (a longer one unchanged).
 QString TAM(QStringView texto);
 
-/// Translates a suite revenue code (digits and dots) into the court's revenue-specification
+/// Translates a suite revenue code (digits and dots) into the court's revenue-classification
 /// code over the court's revenue accounts (`contas`: BALCO to TIPO). `CodRec` becomes the
 /// court's code in the dotted form d.d.d.d.dd.dd.dd; true when a usable account was found.
 /// When none was, `CodRec` becomes the suite's own code in that form and the answer is false.
