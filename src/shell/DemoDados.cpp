@@ -4,7 +4,9 @@
 #include "shell/Demo.h"
 
 #include <QDate>
+#include <QHash>
 #include <QMap>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -133,6 +135,156 @@ constexpr Receita kReceitas[] = {
 // and meetings, internal control, the own social-security fund, and the diverse documents.
 // Everything belongs to the prefeitura (entity 1) unless said otherwise; meetings, norms, the
 // fund's payroll and resources are the movement and grow with the scale.
+
+// ---- The court's chart (CONPLA_TCE) and the journal entries of the ledger files: each entity's
+// opening balances and budget approval, every month's entries on expense, supplier, advance and
+// asset accounts, and December's closing of the expense accounts. None of them touches the
+// revenue accounts (4, 9) or the committed expenditure (82221) that the checks before a run
+// compare with the budget, nor the bank, stock and transfer accounts other files read.
+
+struct ContaPlano
+{
+    const char *conta;
+    const char16_t *titulo;
+    char natureza; // 'D' or 'C'
+    char tipo;     // 'S' summary, 'A' analytic
+    char grupo;    // 'P' patrimonial, 'O' budgetary
+};
+
+constexpr ContaPlano kPlanoContas[] = {
+    {"10000000000", u"ATIVO", 'D', 'S', 'P'},
+    {"11000000000", u"ATIVO CIRCULANTE", 'D', 'S', 'P'},
+    {"11300000000", u"DEMAIS CRÉDITOS E VALORES A CURTO PRAZO", 'D', 'S', 'P'},
+    {"11311010100", u"ADIANTAMENTOS A FORNECEDORES", 'D', 'A', 'P'},
+    {"12000000000", u"ATIVO NÃO CIRCULANTE", 'D', 'S', 'P'},
+    {"12300000000", u"IMOBILIZADO", 'D', 'S', 'P'},
+    {"12311010100", u"MÁQUINAS, APARELHOS E EQUIPAMENTOS", 'D', 'A', 'P'},
+    {"12380000000", u"(-) DEPRECIAÇÃO, EXAUSTÃO E AMORTIZAÇÃO ACUMULADAS", 'C', 'S', 'P'},
+    {"12381010100", u"(-) DEPRECIAÇÃO ACUMULADA - BENS MÓVEIS", 'C', 'A', 'P'},
+    {"20000000000", u"PASSIVO E PATRIMÔNIO LÍQUIDO", 'C', 'S', 'P'},
+    {"21000000000", u"PASSIVO CIRCULANTE", 'C', 'S', 'P'},
+    {"21300000000", u"FORNECEDORES E CONTAS A PAGAR A CURTO PRAZO", 'C', 'S', 'P'},
+    {"21311010100", u"FORNECEDORES NACIONAIS", 'C', 'A', 'P'},
+    {"23000000000", u"PATRIMÔNIO LÍQUIDO", 'C', 'S', 'P'},
+    {"23700000000", u"RESULTADOS ACUMULADOS", 'C', 'S', 'P'},
+    {"23711010100", u"SUPERÁVITS OU DÉFICITS ACUMULADOS", 'C', 'A', 'P'},
+    {"30000000000", u"VARIAÇÃO PATRIMONIAL DIMINUTIVA", 'D', 'S', 'P'},
+    {"33000000000", u"USO DE BENS, SERVIÇOS E CONSUMO DE CAPITAL FIXO", 'D', 'S', 'P'},
+    {"33110010100", u"CONSUMO DE MATERIAL", 'D', 'A', 'P'},
+    {"33311010100", u"DEPRECIAÇÃO DE BENS MÓVEIS", 'D', 'A', 'P'},
+    {"33370000000", u"SERVIÇOS DE TERCEIROS", 'D', 'S', 'P'},
+    {"33370100000", u"SERVIÇOS DE TERCEIROS - PESSOA JURÍDICA", 'D', 'A', 'P'},
+    {"50000000000", u"CONTROLES DA APROVAÇÃO DO PLANEJAMENTO E ORÇAMENTO", 'D', 'S', 'O'},
+    {"52110000000", u"PREVISÃO INICIAL DA RECEITA", 'D', 'A', 'O'},
+    {"52211000000", u"DOTAÇÃO ORÇAMENTÁRIA INICIAL", 'D', 'A', 'O'},
+    {"60000000000", u"CONTROLES DA EXECUÇÃO DO PLANEJAMENTO E ORÇAMENTO", 'C', 'S', 'O'},
+    {"62110000000", u"RECEITA A REALIZAR", 'C', 'A', 'O'},
+    {"62211000000", u"CRÉDITO DISPONÍVEL", 'C', 'A', 'O'},
+};
+
+/// One monthly entry: a debit and a credit account, its text and the range of its amount.
+struct LancamentoDemo
+{
+    const char *debito;
+    const char *credito;
+    const char16_t *texto;
+    qint64 minimo, faixa; // cents
+};
+
+constexpr LancamentoDemo kLancamentosMes[] = {
+    {"33110010100", "21311010100", u"CONSUMO DE MATERIAL - NOTA DE ENTREGA %1", 5000, 400000},
+    {"33370100000", "21311010100", u"SERVIÇOS DE TERCEIROS - MEDIÇÃO %1", 20000, 900000},
+    {"21311010100", "11311010100", u"COMPENSAÇÃO DE ADIANTAMENTO A FORNECEDOR %1", 1000, 150000},
+    {"33311010100", "12381010100", u"DEPRECIAÇÃO MENSAL DOS BENS MÓVEIS %1", 150000, 1},
+};
+
+void preencherPlanoContas(QSqlDatabase db, int ano, int escala)
+{
+    // Accounts another part of the demo may already have placed in the chart are kept.
+    QSet<QString> existentes;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT BALCO FROM CONPLA_TCE")))
+        throw std::runtime_error(
+            QString(QStringLiteral("CONPLA_TCE: ") + q.lastError().text()).toStdString());
+    while (q.next())
+        existentes.insert(q.value(0).toString());
+    Insercao plano(db, QStringLiteral("CONPLA_TCE"),
+                   {QStringLiteral("BALCO"), QStringLiteral("TITCO"), QStringLiteral("D_C"),
+                    QStringLiteral("TIPO"), QStringLiteral("GRUPO")});
+    for (const ContaPlano &c : kPlanoContas)
+        if (!existentes.contains(QString::fromLatin1(c.conta)))
+            plano(QString::fromLatin1(c.conta), QString::fromUtf16(c.titulo),
+                  QString(QChar::fromLatin1(c.natureza)), QString(QChar::fromLatin1(c.tipo)),
+                  QString(QChar::fromLatin1(c.grupo)));
+
+    int id = 0, sequencia = 0;
+    if (!q.exec(QStringLiteral("SELECT COALESCE(MAX(ID),0), COALESCE(MAX(SEQUENCIA),0) FROM CONDIA_TCE")) ||
+        !q.next())
+        throw std::runtime_error(
+            QString(QStringLiteral("CONDIA_TCE: ") + q.lastError().text()).toStdString());
+    id = q.value(0).toInt();
+    sequencia = q.value(1).toInt();
+    Insercao diario(db, QStringLiteral("CONDIA_TCE"),
+                    {QStringLiteral("ID"), QStringLiteral("UG"), QStringLiteral("SEQUENCIA"),
+                     QStringLiteral("DATAE"), QStringLiteral("BALCO"), QStringLiteral("DEBIT"),
+                     QStringLiteral("CREDI"), QStringLiteral("IE"), QStringLiteral("EVENTO"),
+                     QStringLiteral("DISCRI")});
+    const QVariant semEvento{QMetaType::fromType<QString>()};
+    // One entry: the debit and the credit line under one number and text.
+    auto lancar = [&](int ug, const QDate &data, const char *debito, const char *credito, qint64 valor,
+                      int ie, const QVariant &evento, const QString &texto) {
+        ++sequencia;
+        diario(++id, ug, sequencia, data, QString::fromLatin1(debito), centavos(valor), QStringLiteral("0"),
+               ie, evento, texto);
+        diario(++id, ug, sequencia, data, QString::fromLatin1(credito), QStringLiteral("0"), centavos(valor),
+               ie, evento, texto);
+    };
+
+    // The budget of each entity, approved at the opening of the year.
+    QHash<int, qint64> previsto, fixado;
+    for (const Receita &r : kReceitas)
+        previsto[r.empresa] += r.orcado * escala;
+    for (const Dotacao &d : kDotacoes)
+        fixado[d.empresa] += d.valor * escala;
+
+    Sequencia seq(quint32(ano) * 17u + quint32(escala) * 7u + 5u);
+    const QDate abertura(ano, 1, 1);
+    for (int ug = 1; ug <= 3; ++ug) {
+        // Opening balances (asset and liability accounts), balanced against accumulated results.
+        const qint64 adiantamentos = 1200000 * ug, bens = 85000000 * ug, depreciacao = 12000000 * ug,
+                     fornecedores = 9500000 * ug;
+        const QString abre = QStringLiteral("SALDO DE ABERTURA DO EXERCÍCIO");
+        lancar(ug, abertura, "11311010100", "23711010100", adiantamentos, 1, semEvento, abre);
+        lancar(ug, abertura, "12311010100", "23711010100", bens, 1, semEvento, abre);
+        lancar(ug, abertura, "23711010100", "12381010100", depreciacao, 1, semEvento, abre);
+        lancar(ug, abertura, "23711010100", "21311010100", fornecedores, 1, semEvento, abre);
+        if (previsto.value(ug))
+            lancar(ug, abertura, "52110000000", "62110000000", previsto.value(ug), 1, QStringLiteral("01.01"),
+                   QStringLiteral("PREVISÃO INICIAL DA RECEITA - LOA %1").arg(ano));
+        if (fixado.value(ug))
+            lancar(ug, abertura, "52211000000", "62211000000", fixado.value(ug), 1, QStringLiteral("01.02"),
+                   QStringLiteral("FIXAÇÃO DA DESPESA - LOA %1").arg(ano));
+
+        // The month's entries; the expense accounts are closed into the results in December.
+        QHash<QString, qint64> despesas;
+        for (int mes = 1; mes <= 12; ++mes) {
+            const int ultimo = QDate(ano, mes, 1).daysInMonth();
+            for (int k = 0; k < escala; ++k)
+                for (const LancamentoDemo &l : kLancamentosMes) {
+                    const qint64 valor = (l.minimo + qint64(seq.proximo(quint32(l.faixa)))) * ug;
+                    lancar(ug, QDate(ano, mes, 1 + int(seq.proximo(quint32(ultimo)))), l.debito, l.credito,
+                           valor, 4, semEvento, QString::fromUtf16(l.texto).arg(sequencia + 1));
+                    if (l.debito[0] == '3')
+                        despesas[QString::fromLatin1(l.debito)] += valor;
+                }
+        }
+        const QDate encerramento(ano, 12, 31);
+        for (const char *conta : {"33110010100", "33311010100", "33370100000"})
+            if (const qint64 total = despesas.value(QString::fromLatin1(conta)))
+                lancar(ug, encerramento, "23711010100", conta, total, 34, semEvento,
+                       QStringLiteral("ENCERRAMENTO DAS VARIAÇÕES PATRIMONIAIS DIMINUTIVAS"));
+    }
+}
 
 constexpr const char16_t *kMesesDemo[] = {u"Janeiro",  u"Fevereiro", u"Março",    u"Abril",
                                           u"Maio",     u"Junho",     u"Julho",    u"Agosto",
@@ -517,6 +669,7 @@ void preencherTudo(QSqlDatabase db, int ano, int escala)
         }
     }
 
+    preencherPlanoContas(db, ano, escala);
     preencherControle(db, ano, escala);
 }
 
