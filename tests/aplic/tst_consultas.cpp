@@ -1,7 +1,7 @@
 #include "aplic/Aplic2013.h"
 #include "aplic/Consultas.h"
 #include "shell/BaseDados.h"
-#include "support/InstalacaoTeste.h"
+#include "support/AmbienteGeracao.h"
 
 #include <QSqlQuery>
 #include <QTest>
@@ -10,41 +10,15 @@
 
 namespace {
 
-/// A frame over a throw-away database, with laws and court revenue accounts inserted per case.
-struct Ambiente
+/// The generation frame with laws and court revenue accounts inserted per case.
+struct Ambiente : AmbienteGeracao
 {
-    InstalacaoTeste inst;
-    MensageiroGravado msgs;
-    TDM dm{msgs, QStringLiteral("consultas_") + QString::number(quintptr(this))};
-    std::unique_ptr<Aplic2013> g;
-
     Ambiente()
     {
-        if (!inst.criarBanco().isEmpty() || !dm.conectar())
-            return;
-        g = std::make_unique<Aplic2013>(dm, msgs);
-        g->Caminho = inst.raiz() + QStringLiteral("/saida/");
-        g->Pasta = QStringLiteral("MENSAL\\");
-        g->TipoPasta = QStringLiteral("MENSAL");
-        g->Ano = QStringLiteral("2013");
-        g->Mes = QStringLiteral("03");
-        g->ArqXML = QStringLiteral("CONSELHO_MUNICIPAL.XML");
+        if (g)
+            g->ArqXML = QStringLiteral("CONSELHO_MUNICIPAL.XML");
     }
-    bool executar(const QString &sql, const QVariantList &valores = {})
-    {
-        QSqlQuery q(dm.Conexao());
-        if (!q.prepare(sql))
-            return false;
-        for (qsizetype i = 0; i < valores.size(); ++i)
-            q.bindValue(int(i), valores[i]);
-        return q.exec();
-    }
-    bool lei(int empresa, int numero)
-    {
-        return executar(
-            QStringLiteral("INSERT INTO TCEMT_LEI (EMPRESA, LEI_NUMERO, ESFERA) VALUES (?, ?, ?)"),
-            {empresa, numero, QStringLiteral("3-Municipal")});
-    }
+
     bool conta(const QString &balco, const QString &tipo)
     {
         return executar(QStringLiteral("INSERT INTO CONPLA_TCE (BALCO, TITCO, TIPO) VALUES (?, ?, ?)"),

@@ -32,6 +32,18 @@ bool cargaInicial(const Aplic2013 &g)
     return g.TipoPasta == Grupos::info(Grupos::Grupo::CargaInicial).tipoPasta;
 }
 
+/// The first steps of every file: its name, no key check, the frame's go-ahead and the empty
+/// layout. False when the type is not to be made in this run.
+bool abrir(Aplic2013 &g, const char *tipo, DataSet &ds)
+{
+    g.ArqXML = QString::fromLatin1(tipo) + QStringLiteral(".XML");
+    g.VarChavePrimaria.clear();
+    if (!g.CRIAR_ARQ())
+        return false;
+    ds = g.layout(QString::fromLatin1(tipo));
+    return true;
+}
+
 /// The condition on a date column: "Carga Inicial" takes what is dated before the working year,
 /// the other groups what is dated in the run's month of the working year.
 struct Periodo
@@ -71,11 +83,9 @@ void camposConselho(DataSet &ds, const ConsultaGeral &q)
 
 void CONSELHO_MUNICIPAL(Aplic2013 &g)
 {
-    g.ArqXML = QStringLiteral("CONSELHO_MUNICIPAL.XML");
-    g.VarChavePrimaria.clear();
-    if (!g.CRIAR_ARQ())
+    DataSet ds;
+    if (!abrir(g, "CONSELHO_MUNICIPAL", ds))
         return;
-    DataSet ds = g.layout(QStringLiteral("CONSELHO_MUNICIPAL"));
     const Periodo p = periodo(g, QStringLiteral("A.DATAINICIO"));
     g.SQL(QStringLiteral("SELECT A.EMPRESA, SUBSTRING(A.TIPO_CONSELHO FROM 1 FOR 2) AS TCMUNIC_CODIGO, "
                          "SUBSTRING(A.NATUREZA FROM 1 FOR 2) AS CMUNIC_NATUREZACODIGO, A.DATAINICIO AS "
@@ -98,11 +108,9 @@ void CONSELHO_MUNICIPAL(Aplic2013 &g)
 
 void MEMBRO_CONSELHO_MUNICIPAL(Aplic2013 &g)
 {
-    g.ArqXML = QStringLiteral("MEMBRO_CONSELHO_MUNICIPAL.XML");
-    g.VarChavePrimaria.clear();
-    if (!g.CRIAR_ARQ())
+    DataSet ds;
+    if (!abrir(g, "MEMBRO_CONSELHO_MUNICIPAL", ds))
         return;
-    DataSet ds = g.layout(QStringLiteral("MEMBRO_CONSELHO_MUNICIPAL"));
     const Periodo p = periodo(g, QStringLiteral("B.DATAINICIO"));
     g.SQL(QStringLiteral("SELECT A.EMPRESA, ") + kColunasConselho +
               QStringLiteral(
@@ -150,11 +158,9 @@ void MEMBRO_CONSELHO_MUNICIPAL(Aplic2013 &g)
 
 void REUNIAO_CONSELHO_MUNICIPAL(Aplic2013 &g)
 {
-    g.ArqXML = QStringLiteral("REUNIAO_CONSELHO_MUNICIPAL.XML");
-    g.VarChavePrimaria.clear();
-    if (!g.CRIAR_ARQ())
+    DataSet ds;
+    if (!abrir(g, "REUNIAO_CONSELHO_MUNICIPAL", ds))
         return;
-    DataSet ds = g.layout(QStringLiteral("REUNIAO_CONSELHO_MUNICIPAL"));
     g.SQL(QStringLiteral("SELECT A.EMPRESA, ") + kColunasConselho +
               QStringLiteral(
                   ", COALESCE(A.NUMSEQUENCIAL, 0) AS RCMUNIC_NUMSEQUENCIAL, A.DATAREUNIAO AS "
@@ -195,11 +201,9 @@ void REUNIAO_CONSELHO_MUNICIPAL(Aplic2013 &g)
 
 void CONTROLE_INTERNO_NORMAS(Aplic2013 &g)
 {
-    g.ArqXML = QStringLiteral("CONTROLE_INTERNO_NORMAS.XML");
-    g.VarChavePrimaria.clear();
-    if (!g.CRIAR_ARQ())
+    DataSet ds;
+    if (!abrir(g, "CONTROLE_INTERNO_NORMAS", ds))
         return;
-    DataSet ds = g.layout(QStringLiteral("CONTROLE_INTERNO_NORMAS"));
     const int ano = g.Ano.toInt();
     // A norm registered on the first day of the year goes with the initial load.
     const bool carga = cargaInicial(g);
@@ -238,11 +242,9 @@ void CONTROLE_INTERNO_NORMAS(Aplic2013 &g)
 
 void CONTROLE_INTERNO_PLANO(Aplic2013 &g)
 {
-    g.ArqXML = QStringLiteral("CONTROLE_INTERNO_PLANO.XML");
-    g.VarChavePrimaria.clear();
-    if (!g.CRIAR_ARQ())
+    DataSet ds;
+    if (!abrir(g, "CONTROLE_INTERNO_PLANO", ds))
         return;
-    DataSet ds = g.layout(QStringLiteral("CONTROLE_INTERNO_PLANO"));
     g.SQL(QStringLiteral(
               "SELECT A.EMPRESA, A.SADM AS CIP_SISTEMAADMINISTRATIVO, A.MES AS CIP_MESREFERENCIA, "
               "A.PERC AS CIP_PERCENTUALCONCLUSAO FROM TCEMT_CIPLANO A WHERE A.MES = ? AND A.ANO = ?"),
@@ -276,11 +278,9 @@ void CONTROLE_INTERNO_PLANO(Aplic2013 &g)
 
 void CONTROLE_INTERNO_SCI(Aplic2013 &g)
 {
-    g.ArqXML = QStringLiteral("CONTROLE_INTERNO_SCI.XML");
-    g.VarChavePrimaria.clear();
-    if (!g.CRIAR_ARQ())
+    DataSet ds;
+    if (!abrir(g, "CONTROLE_INTERNO_SCI", ds))
         return;
-    DataSet ds = g.layout(QStringLiteral("CONTROLE_INTERNO_SCI"));
     const QString sql = QStringLiteral(
         "SELECT A.EMPRESA, A.MES AS CIN_MES, SUBSTRING(A.IMPLANTADO FROM 1 FOR 1) AS CIN_SCIIMPLANTADOLEI, "
         "A.ORGAO AS CIN_UCIORGAOCENTRAL, A.LEI AS LEI_NUMERO, EXTRACT(YEAR FROM A.DTLEI) AS ANOLEI FROM "
@@ -309,67 +309,53 @@ void CONTROLE_INTERNO_SCI(Aplic2013 &g)
     g.Fecha_arq(ds.recordCount(), ds);
 }
 
-/// Benefits and contribution rates are sent once a year, in the January run.
-bool mesDeJaneiro(const Aplic2013 &g)
+/// Benefits and contribution rates are sent once a year: in the January run their rows, with
+/// the law of each; in another month the file has no records.
+void previdenciaAnual(Aplic2013 &g, const char *tipo, const QString &sql, const QString &tipoLei,
+                      void (*campos)(DataSet &, const ConsultaGeral &))
 {
-    return g.Mes == u"01";
+    DataSet ds;
+    if (!abrir(g, tipo, ds))
+        return;
+    if (g.Mes == u"01") {
+        g.SQL(sql, {}, true);
+        const ConsultaGeral &q = g.CdsGeral;
+        while (!q.eof()) {
+            const QString lei = VerificaLEI(g, tipoLei, q.asString(s("LEI_NUMERO")), q.asString(s("ANOLEI")),
+                                            q.asString(s("EMPRESA")), q.recNo(), true);
+            ds.append();
+            campos(ds, q);
+            ds.setString(u"LEI_Numero", Ret(u"S", lei, 10));
+            ds.post();
+            g.Incrementar();
+        }
+    }
+    g.Fecha_arq(ds.recordCount(), ds);
 }
 
 void PREVIDENCIA_BENEFICIO(Aplic2013 &g)
 {
-    g.ArqXML = QStringLiteral("PREVIDENCIA_BENEFICIO.XML");
-    g.VarChavePrimaria.clear();
-    if (!g.CRIAR_ARQ())
-        return;
-    DataSet ds = g.layout(QStringLiteral("PREVIDENCIA_BENEFICIO"));
-    if (mesDeJaneiro(g)) {
-        g.SQL(QStringLiteral(
-                  "SELECT   A.EMPRESA,  SUBSTRING(A.TIPOBENEFICIO FROM 1 FOR 2) AS PB_TIPOBENEFICIO,   "
-                  "A.LEI_NUMERO,   A.ANOLEI FROM   TCEMT_PREVBENEFICIO A "),
-              {}, true);
-        const ConsultaGeral &q = g.CdsGeral;
-        while (!q.eof()) {
-            const QString lei =
-                VerificaLEI(g, QStringLiteral("BENEFICIO"), q.asString(s("LEI_NUMERO")),
-                            q.asString(s("ANOLEI")), q.asString(s("EMPRESA")), q.recNo(), true);
-            ds.append();
+    previdenciaAnual(
+        g, "PREVIDENCIA_BENEFICIO",
+        QStringLiteral("SELECT   A.EMPRESA,  SUBSTRING(A.TIPOBENEFICIO FROM 1 FOR 2) AS "
+                       "PB_TIPOBENEFICIO,   A.LEI_NUMERO,   A.ANOLEI FROM   TCEMT_PREVBENEFICIO A "),
+        QStringLiteral("BENEFICIO"), [](DataSet &ds, const ConsultaGeral &q) {
             ds.setString(u"PB_TipoBeneficio", Ret(u"S", q.asString(s("PB_TIPOBENEFICIO")), 2));
-            ds.setString(u"LEI_Numero", Ret(u"S", lei, 10));
-            ds.post();
-            g.Incrementar();
-        }
-    }
-    g.Fecha_arq(ds.recordCount(), ds);
+        });
 }
 
 void PREVIDENCIA_CONTRIBUICAO(Aplic2013 &g)
 {
-    g.ArqXML = QStringLiteral("PREVIDENCIA_CONTRIBUICAO.XML");
-    g.VarChavePrimaria.clear();
-    if (!g.CRIAR_ARQ())
-        return;
-    DataSet ds = g.layout(QStringLiteral("PREVIDENCIA_CONTRIBUICAO"));
-    if (mesDeJaneiro(g)) {
-        g.SQL(QStringLiteral(
-                  "SELECT   A.EMPRESA,  SUBSTRING(A.TIPOCONTRIBUICAO FROM 1 FOR 2) AS "
-                  "PC_TIPOCONTRIBUICAO,   A.LEI_NUMERO,   A.ANOLEI,   A.ALIQUOTA AS PC_ALIQUOTA FROM   "
-                  "TCEMT_PREVCONTRIBUICAO A "),
-              {}, true);
-        const ConsultaGeral &q = g.CdsGeral;
-        while (!q.eof()) {
-            const QString lei =
-                VerificaLEI(g, QStringLiteral("CONTRIBUICAO"), q.asString(s("LEI_NUMERO")),
-                            q.asString(s("ANOLEI")), q.asString(s("EMPRESA")), q.recNo(), true);
-            ds.append();
+    previdenciaAnual(
+        g, "PREVIDENCIA_CONTRIBUICAO",
+        QStringLiteral("SELECT   A.EMPRESA,  SUBSTRING(A.TIPOCONTRIBUICAO FROM 1 FOR 2) AS "
+                       "PC_TIPOCONTRIBUICAO,   A.LEI_NUMERO,   A.ANOLEI,   A.ALIQUOTA AS PC_ALIQUOTA "
+                       "FROM   TCEMT_PREVCONTRIBUICAO A "),
+        QStringLiteral("CONTRIBUICAO"), [](DataSet &ds, const ConsultaGeral &q) {
             // The layout keeps the first character of the type ("1-Patronal" gives "1").
             ds.setString(u"PC_TipoContribuicao", Ret(u"S", q.asString(s("PC_TIPOCONTRIBUICAO")), 2));
-            ds.setString(u"LEI_Numero", Ret(u"S", lei, 10));
             ds.setString(u"PC_Aliquota", Ret(u"V", q.asString(s("PC_ALIQUOTA")), 2));
-            ds.post();
-            g.Incrementar();
-        }
-    }
-    g.Fecha_arq(ds.recordCount(), ds);
+        });
 }
 
 const QString kResolverFolha = QStringLiteral("LANÇTO MANUAL > 06.00 - Previdencia > 06.04 Folha Segurado");
@@ -377,11 +363,9 @@ const QString kResolverRecurso = QStringLiteral("LANÇTO MANUAL > 06.00 - Previd
 
 void PREVIDENCIA_FOLHA_SEGURADO(Aplic2013 &g)
 {
-    g.ArqXML = QStringLiteral("PREVIDENCIA_FOLHA_SEGURADO.XML");
-    g.VarChavePrimaria.clear();
-    if (!g.CRIAR_ARQ())
+    DataSet ds;
+    if (!abrir(g, "PREVIDENCIA_FOLHA_SEGURADO", ds))
         return;
-    DataSet ds = g.layout(QStringLiteral("PREVIDENCIA_FOLHA_SEGURADO"));
     g.SQL(QStringLiteral(
               "SELECT A.EMPRESA, A.UGCODIGO AS UG_CODIGO, SUBSTRING(A.TIPOENTIDADE FROM 1 FOR 1) AS "
               "PFS_TIPOENTIDADE, SUBSTRING(A.TIPORFOLHA FROM 1 FOR 1) AS PFS_TIPOFOLHA, SUBSTRING(A.MES "
@@ -407,11 +391,9 @@ void PREVIDENCIA_FOLHA_SEGURADO(Aplic2013 &g)
 
 void PREVIDENCIA_ORIGEM_RECURSO(Aplic2013 &g)
 {
-    g.ArqXML = QStringLiteral("PREVIDENCIA_ORIGEM_RECURSO.XML");
-    g.VarChavePrimaria.clear();
-    if (!g.CRIAR_ARQ())
+    DataSet ds;
+    if (!abrir(g, "PREVIDENCIA_ORIGEM_RECURSO", ds))
         return;
-    DataSet ds = g.layout(QStringLiteral("PREVIDENCIA_ORIGEM_RECURSO"));
     g.SQL(QStringLiteral(
               "SELECT A.EMPRESA, A.UGCODIGO AS UG_CODIGO, SUBSTRING(A.TIPOENTIDADE FROM 1 FOR 1) AS "
               "POR_TIPOENTIDADE, SUBSTRING(A.TIPORECURSO FROM 1 FOR 1) AS POR_TIPORECURSO, A.DATA AS "
@@ -442,11 +424,9 @@ void DOCUMENTO_DIVERSO(Aplic2013 &g)
     // Listed for the budget, for December and for the tempestive uploads only.
     if (cargaInicial(g) || (g.TipoPasta == Grupos::info(Grupos::Grupo::Mensal).tipoPasta && g.Mes != u"12"))
         return;
-    g.ArqXML = QStringLiteral("DOCUMENTO_DIVERSO.XML");
-    g.VarChavePrimaria.clear();
-    if (!g.CRIAR_ARQ())
+    DataSet ds;
+    if (!abrir(g, "DOCUMENTO_DIVERSO", ds))
         return;
-    DataSet ds = g.layout(QStringLiteral("DOCUMENTO_DIVERSO"));
     QString sql = QStringLiteral("SELECT   DD_Numero,   DD_Exercicio,   DD_MesCompetencia,   TDD_Codigo,   "
                                  "DD_NomeArqPDF FROM   TCEMT_DOCDiversos WHERE   Tipo = ?");
     QVariantList parametros{g.TipoPasta};
@@ -484,9 +464,8 @@ void DOCUMENTO_DIVERSO(Aplic2013 &g)
 
 void JUSTIFICATIVA_NAO_ENVIO_DOC(Aplic2013 &g)
 {
-    g.ArqXML = QStringLiteral("JUSTIFICATIVA_NAO_ENVIO_DOC.XML");
-    g.VarChavePrimaria.clear();
-    if (!g.CRIAR_ARQ())
+    DataSet ds;
+    if (!abrir(g, "JUSTIFICATIVA_NAO_ENVIO_DOC", ds))
         return;
     const int resposta =
         g.mensageiro().mostrar({QStringLiteral("Atenção"),
@@ -503,7 +482,6 @@ void JUSTIFICATIVA_NAO_ENVIO_DOC(Aplic2013 &g)
                 grupo = i.indice;
         g.ouvinte().abrirJustificativa(g.Caminho, grupo);
     }
-    DataSet ds = g.layout(QStringLiteral("JUSTIFICATIVA_NAO_ENVIO_DOC"));
     const QString arquivo = g.arquivoAtualNativo();
     if (QFileInfo::exists(arquivo)) {
         QString erro;
