@@ -556,6 +556,252 @@ void preencherControle(QSqlDatabase db, int ano, int escala)
         incluirDocumento(i, tempestivo.month(), kAudiencia, QStringLiteral("TEMPESTIVO"), tempestivo);
 }
 
+// ---- Contracts, agreements and consortia of the prefeitura (entity 1): two contracts and one
+// agreement of the year before that are still in force (initial load), and every month contracts
+// with their allocation, apostille and publication, granted aids with their accounts rendered,
+// and a consortium joined and another left. The monthly instruments grow with the scale.
+
+struct ParteDemo
+{
+    int codigo;
+    const char16_t *nome;
+    const char *documento;
+};
+
+// The parties of the agreements: the prefeitura as grantor or beneficiary, the state and a
+// non-governmental entity (codes kept apart from the suppliers').
+constexpr ParteDemo kPartes[] = {
+    {9001, u"PREFEITURA MUNICIPAL DE SÃO JOSÉ DO PIQUIRI", "03.507.415/0001-44"},
+    {9002, u"ESTADO DE MATO GROSSO - SECRETARIA DE EDUCAÇÃO", "03.723.456/0001-78"},
+    {9003, u"ASSOCIAÇÃO DE PAIS E AMIGOS DOS EXCEPCIONAIS", "04.876.543/0001-28"},
+};
+
+// Municipalities of the consortia (six-digit codes): those joined in the year, month by month,
+// and those left in it.
+constexpr const char *kMunicipiosConsorcio[] = {"510340", "510840", "510760", "510790", "510625", "510710",
+                                                "510250", "510260", "510335", "510515", "510450", "510795"};
+constexpr const char *kMunicipiosSaida[] = {"510020", "510025", "510030", "510035", "510050", "510060",
+                                            "510080", "510100", "510120", "510125", "510130", "510140"};
+
+constexpr const char16_t *kObjetosContrato[] = {
+    u"AQUISIÇÃO DE GÊNEROS ALIMENTÍCIOS PARA A MERENDA ESCOLAR",
+    u"REFORMA E AMPLIAÇÃO DA ESCOLA MUNICIPAL SÃO BENEDITO",
+    u"FORNECIMENTO DE COMBUSTÍVEL PARA A FROTA MUNICIPAL",
+    u"AQUISIÇÃO DE MATERIAL DE EXPEDIENTE PARA AS SECRETARIAS",
+};
+
+void preencherContratos(QSqlDatabase db, int ano, int escala)
+{
+    const QString aa = QString::number(ano % 100).rightJustified(2, u'0');
+    const QString aaAnterior = QString::number((ano - 1) % 100).rightJustified(2, u'0');
+    const QVariant nulo{QMetaType::fromType<QString>()};
+
+    Insercao parte(db, QStringLiteral("DESFOR"),
+                   {QStringLiteral("CODIF"), QStringLiteral("NOME"), QStringLiteral("INSMF"),
+                    QStringLiteral("CODTIP"), QStringLiteral("NACIONALIDADE"), QStringLiteral("ENDER"),
+                    QStringLiteral("BAIRRO"), QStringLiteral("CEPCI"), QStringLiteral("CODCIDADE"),
+                    QStringLiteral("UF"), QStringLiteral("CEP"), QStringLiteral("DTCAD")});
+    for (const ParteDemo &p : kPartes)
+        parte(p.codigo, QString::fromUtf16(p.nome), QString::fromLatin1(p.documento), QStringLiteral("01"),
+              QStringLiteral("BRASILEIRA"), QStringLiteral("PRAÇA DA MATRIZ, 100"), QStringLiteral("CENTRO"),
+              QStringLiteral("CUIABÁ"), QStringLiteral("5103403"), QStringLiteral("MT"),
+              QStringLiteral("78005-000"), QDate(ano - 2, 1, 10));
+    // A registration certificate of every contractor and party.
+    Insercao certidao(db, QStringLiteral("DESFORCRC"),
+                      {QStringLiteral("CODCRC"), QStringLiteral("CODIF"), QStringLiteral("DOCNUMCRC"),
+                       QStringLiteral("TIPOCERT_TCE"), QStringLiteral("DATAEMICRC"),
+                       QStringLiteral("DATAFIM")});
+    const int comCertidao[] = {1, 2, 3, 4, 9001, 9002, 9003};
+    int crc = 9000;
+    for (int codif : comCertidao) {
+        ++crc;
+        certidao(crc, codif, QStringLiteral("%1/%2").arg(crc).arg(ano - 1), QStringLiteral("01"),
+                 QDate(ano - 1, 12, 1), QDate(ano + 1, 11, 30));
+    }
+
+    Insercao contrato(db, QStringLiteral("CONTRATOS"),
+                      {QStringLiteral("CODIGO"), QStringLiteral("EMPRESA"), QStringLiteral("CODIF"),
+                       QStringLiteral("TIPOCO"), QStringLiteral("DTASSI"), QStringLiteral("VIGENI"),
+                       QStringLiteral("VIGENF"), QStringLiteral("OBJETI"), QStringLiteral("OBJETO"),
+                       QStringLiteral("RESPON"), QStringLiteral("CPFLEG"), QStringLiteral("VALCON"),
+                       QStringLiteral("FLEGAL"), QStringLiteral("MODALI"), QStringLiteral("DTPUBL"),
+                       QStringLiteral("VEICPUB")});
+    Insercao dotacao(db, QStringLiteral("CONTRATOS_DOTACAO"),
+                     {QStringLiteral("ID"), QStringLiteral("CONTRATO"), QStringLiteral("CODLO"),
+                      QStringLiteral("CFPRO"), QStringLiteral("CATEC"), QStringLiteral("VALOR")});
+    Insercao apostila(db, QStringLiteral("CONTRATOSAPOSTILAMENTO"),
+                      {QStringLiteral("ID"), QStringLiteral("CONTRATO"), QStringLiteral("TERMO"),
+                       QStringLiteral("DTLAN"), QStringLiteral("VALOR")});
+    const QString veiculo = QStringLiteral("DIÁRIO OFICIAL DOS MUNICÍPIOS DO ESTADO DE MATO GROSSO");
+    int id = 9000;
+    // One contract with its allocation and apostille; `n` numbers it among the demo's contracts.
+    auto umContrato = [&](int numero, const QString &codigo, const QDate &assinatura, const QDate &vigencia,
+                          const QDate &dataApostila) {
+        const qint64 valor = 1500000 + qint64(numero) * 23750;
+        const QString objeto =
+            QString::fromUtf16(kObjetosContrato[numero % int(std::size(kObjetosContrato))]);
+        const bool pregao = numero % 2 == 0;
+        contrato(codigo, 1, 1 + numero % 4, QStringLiteral("1"), assinatura, assinatura, vigencia, objeto,
+                 objeto, QStringLiteral("PAULO ROBERTO MENDES"), QStringLiteral("345.678.912-28"),
+                 centavos(valor), pregao ? QString() : QStringLiteral("DISPENSA DE LICITAÇÃO"),
+                 pregao ? QStringLiteral("PREGÃO PRESENCIAL") : QString(), assinatura.addDays(3), veiculo);
+        ++id;
+        dotacao(id, codigo, QStringLiteral("0202010"), QStringLiteral("04.122.0001.2001"),
+                QStringLiteral("3.3.90.30.00"), centavos(valor));
+        apostila(id, codigo,
+                 QStringLiteral("%1/%2")
+                     .arg(numero, 5, 10, QLatin1Char('0'))
+                     .arg(dataApostila.year() % 100, 2, 10, QLatin1Char('0')),
+                 dataApostila, centavos(valor / 20));
+    };
+    umContrato(1, QStringLiteral("0081/") + aaAnterior, QDate(ano - 1, 4, 10), QDate(ano, 12, 31),
+               QDate(ano - 1, 6, 12));
+    umContrato(2, QStringLiteral("0082/") + aaAnterior, QDate(ano - 1, 9, 20), QDate(ano + 1, 6, 30),
+               QDate(ano - 1, 10, 2));
+    // The first is extended in February.
+    Insercao aditamento(db, QStringLiteral("CONTRATOSADITAMENTO"),
+                        {QStringLiteral("ID"), QStringLiteral("CONTRATO"), QStringLiteral("TERMO"),
+                         QStringLiteral("TIPOHIST"), QStringLiteral("DTLAN"),
+                         QStringLiteral("DATAENCERRAMENTO"), QStringLiteral("DATAINSC"),
+                         QStringLiteral("DTPUBLICACAO"), QStringLiteral("MOTIVO"), QStringLiteral("VALOR")});
+    aditamento(9001, QStringLiteral("0081/") + aaAnterior, QStringLiteral("00001/") + aa,
+               QStringLiteral("3 - PRORROGAÇÃO DE PRAZO"), QDate(ano, 2, 15), QDate(ano + 1, 6, 30),
+               QDate(ano, 2, 15), QDate(ano, 2, 20), QStringLiteral("PRORROGAÇÃO DO PRAZO DE VIGÊNCIA"),
+               QStringLiteral("0"));
+    int n = 2;
+    QList<int> sequenciasDezembro; // the documents the December files name
+    for (int mes = 1; mes <= 12; ++mes)
+        for (int k = 0; k < escala; ++k) {
+            ++n;
+            const QString codigo = QStringLiteral("%1/%2").arg(100 + n, 4, 10, QLatin1Char('0')).arg(aa);
+            umContrato(n, codigo, QDate(ano, mes, 5 + k % 20), QDate(ano, 12, 31), QDate(ano, mes, 20));
+            if (mes == 12) {
+                sequenciasDezembro << 100 + n << n; // the contract's and its apostille's
+                sequenciasDezembro << QString(codigo).remove(u'/').right(5).toInt(); // its publication's
+                sequenciasDezembro << k + 1; // the row of the month's agreement
+            }
+        }
+
+    // Agreements: one received from the state the year before, amended then; every month aids
+    // granted to a non-governmental entity, each paid through a commitment of the month whose
+    // accounts were rendered.
+    Insercao convenio(
+        db, QStringLiteral("CADCONV"),
+        {QStringLiteral("CONVENIO"),    QStringLiteral("EMPRESA"),       QStringLiteral("NUMCONV"),
+         QStringLiteral("ANO"),         QStringLiteral("TIPO"),          QStringLiteral("MODALIDADE"),
+         QStringLiteral("TIPOFAVOREC"), QStringLiteral("TIPOCONC"),      QStringLiteral("PARTICFAVOR"),
+         QStringLiteral("PARTICCONC"),  QStringLiteral("CODIF"),         QStringLiteral("CODIF_CONC"),
+         QStringLiteral("DATA"),        QStringLiteral("DTVENC"),        QStringLiteral("DTPUB"),
+         QStringLiteral("ESPECIF"),     QStringLiteral("VALOR"),         QStringLiteral("NUMPARCELA"),
+         QStringLiteral("TIPOPRES"),    QStringLiteral("LEGISLACAONUM"), QStringLiteral("FUNCAO")});
+    convenio(9001, 1, QStringLiteral("7"), QString::number(ano - 1), QStringLiteral("1"),
+             QStringLiteral("1 - CONVÊNIO"), QStringLiteral("3 - MUNICIPAL"), QStringLiteral("2 - ESTADUAL"),
+             QStringLiteral("10"), QStringLiteral("90"), 9001, 9002, QDate(ano - 1, 8, 1), QDate(ano, 12, 31),
+             QDate(ano - 1, 8, 5), QStringLiteral("TRANSPORTE ESCOLAR DOS ALUNOS DA REDE ESTADUAL"),
+             QStringLiteral("480000.00"), 12, QStringLiteral("02 - FINAL"), nulo, QStringLiteral("12"));
+    Insercao aditamentoConvenio(db, QStringLiteral("CADCONVADITAMENTO"),
+                                {QStringLiteral("ID"), QStringLiteral("CONVENIO"), QStringLiteral("TERMO"),
+                                 QStringLiteral("DTLAN"), QStringLiteral("DATAENCERRAMENTO"),
+                                 QStringLiteral("VALOR"), QStringLiteral("DESCRICAO")});
+    aditamentoConvenio(9001, 9001, QStringLiteral("00001/") + aaAnterior, QDate(ano - 1, 11, 10),
+                       QDate(ano + 1, 6, 30), QStringLiteral("0"),
+                       QStringLiteral("PRORROGAÇÃO DO PRAZO DE EXECUÇÃO DO CONVÊNIO"));
+
+    Insercao liquidacao(db, QStringLiteral("DESSUB"),
+                        {QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"), QStringLiteral("NUMLIQ"),
+                         QStringLiteral("DATAE"), QStringLiteral("VADEM"), QStringLiteral("DOC"),
+                         QStringLiteral("PRODU"), QStringLiteral("VENCI"), QStringLiteral("DTPAG")});
+    Insercao prestacao(db, QStringLiteral("DESPESPRESTACAO"),
+                       {QStringLiteral("PRESTACAO"), QStringLiteral("PKEMP"), QStringLiteral("NUMSUB")});
+    Insercao documento(db, QStringLiteral("DESPESPRESTACAODOC"),
+                       {QStringLiteral("ID"), QStringLiteral("PRESTACAO"), QStringLiteral("ORIGEM"),
+                        QStringLiteral("DOCUM"), QStringLiteral("TOTAL")});
+    QSqlQuery empenhoDoMes(db);
+    empenhoDoMes.prepare(QStringLiteral(
+        "SELECT FIRST 1 A.PKEMP, A.DATAE, A.VADEM FROM DESPES A INNER JOIN DESDIS D ON D.FICHA = A.FICHA "
+        "WHERE D.EMPRESA = 1 AND A.CONVENIO IS NULL AND A.VADEM > 0 AND A.DATAE BETWEEN ? AND ? ORDER BY "
+        "A.PKEMP"));
+    QSqlQuery vincular(db);
+    vincular.prepare(QStringLiteral("UPDATE DESPES SET CONVENIO = ? WHERE PKEMP = ?"));
+    QSqlQuery pagamento(db);
+    pagamento.prepare(QStringLiteral("SELECT FIRST 1 NUMSUB FROM DESSUB WHERE PKEMP = ? ORDER BY NUMSUB"));
+    auto executar = [](QSqlQuery &q, const QVariantList &valores) {
+        for (qsizetype i = 0; i < valores.size(); ++i)
+            q.bindValue(int(i), valores[i]);
+        if (!q.exec())
+            throw std::runtime_error(q.lastError().text().toStdString());
+    };
+    int c = 0;
+    for (int mes = 1; mes <= 12; ++mes) {
+        const QDate inicio(ano, mes, 1);
+        for (int k = 0; k < escala; ++k) {
+            ++c;
+            const int codigo = 9100 + c;
+            const QDate assinatura(ano, mes, 3 + k % 20);
+            convenio(codigo, 1, QString::number(100 + c), QString::number(ano), QStringLiteral("4"),
+                     QStringLiteral("1 - CONVÊNIO"), QStringLiteral("4 - NÃO GOVERNAMENTAL"),
+                     QStringLiteral("3 - MUNICIPAL"), QStringLiteral("0"), QStringLiteral("100"), 9003, 9001,
+                     assinatura, QDate(ano, 12, 31), assinatura.addDays(3),
+                     QStringLiteral("SUBVENÇÃO SOCIAL PARA O ATENDIMENTO ÀS PESSOAS COM DEFICIÊNCIA"),
+                     centavos(2500000 + qint64(c) * 10000), 1, QStringLiteral("01 - MENSAL"),
+                     QStringLiteral("LEI 01320/") + aa, QStringLiteral("08"));
+            // The aid is paid through a commitment of the month, the accounts of whose payment
+            // are rendered.
+            executar(empenhoDoMes, {inicio, inicio.addMonths(1).addDays(-1)});
+            if (!empenhoDoMes.next())
+                continue;
+            const int pkemp = empenhoDoMes.value(0).toInt();
+            const QDate data = empenhoDoMes.value(1).toDate();
+            const QString valor = empenhoDoMes.value(2).toString();
+            empenhoDoMes.finish();
+            executar(vincular, {codigo, pkemp});
+            executar(pagamento, {pkemp});
+            int numsub = 1;
+            if (pagamento.next())
+                numsub = pagamento.value(0).toInt();
+            else
+                liquidacao(pkemp, 1, 1, data, valor, QStringLiteral("RECIBO"),
+                           QStringLiteral("REPASSE DA SUBVENÇÃO SOCIAL"), data, data);
+            pagamento.finish();
+            prestacao(codigo, pkemp, numsub);
+            documento(codigo, codigo, QStringLiteral("1"), QString::number(500 + c), valor);
+        }
+    }
+
+    // The December documents, already typed by the user (the registration of the December run
+    // finds them), unless the council and internal-control records named them first.
+    Insercao documentoDiverso(db, QStringLiteral("TCEMT_DOCDIVERSOS"),
+                              {QStringLiteral("CODIGO"), QStringLiteral("DD_NUMERO"),
+                               QStringLiteral("DD_EXERCICIO"), QStringLiteral("DD_MESCOMPETENCIA"),
+                               QStringLiteral("TDD_CODIGO"), QStringLiteral("DD_NOMEARQPDF"),
+                               QStringLiteral("TIPO")});
+    QSqlQuery registrado(db);
+    registrado.prepare(QStringLiteral("SELECT COUNT(*) FROM TCEMT_DOCDIVERSOS WHERE DD_NUMERO = ? AND "
+                                      "DD_EXERCICIO = ? AND DD_MESCOMPETENCIA = 12"));
+    const QString anoTexto = QString::number(ano);
+    for (int sequencia : std::as_const(sequenciasDezembro)) {
+        const QString numero = QString::number(sequencia).rightJustified(11, u'0') + u'/' + anoTexto;
+        executar(registrado, {numero, anoTexto});
+        const bool existe = registrado.next() && registrado.value(0).toInt() > 0;
+        registrado.finish();
+        if (!existe)
+            documentoDiverso(0, numero, anoTexto, 12, 6,
+                             QStringLiteral("DD_") + anoTexto + QStringLiteral("12_") +
+                                 QString::number(sequencia).rightJustified(5, u'0'),
+                             QStringLiteral("MENSAL"));
+    }
+
+    // Consortia: one joined each month, and one left each month after some years in it.
+    Insercao consorcio(db, QStringLiteral("TCEMT_CONSORCIO"),
+                       {QStringLiteral("EMPRESA"), QStringLiteral("CODIGOMUNICIPIO"),
+                        QStringLiteral("DATAINICIO"), QStringLiteral("DATAFIM")});
+    for (int mes = 1; mes <= 12; ++mes) {
+        consorcio(1, QString::fromLatin1(kMunicipiosConsorcio[mes - 1]), QDate(ano, mes, 10), nulo);
+        consorcio(1, QString::fromLatin1(kMunicipiosSaida[mes - 1]), QDate(ano - 3, mes, 1),
+                  QDate(ano, mes, 25));
+    }
+}
+
 void preencherTudo(QSqlDatabase db, int ano, int escala)
 {
     Sequencia seq(quint32(ano) * 31u + quint32(escala));
@@ -671,6 +917,7 @@ void preencherTudo(QSqlDatabase db, int ano, int escala)
 
     preencherPlanoContas(db, ano, escala);
     preencherControle(db, ano, escala);
+    preencherContratos(db, ano, escala);
 }
 
 } // namespace

@@ -3,15 +3,19 @@
 
 #include "aplic/Aplic2013.h"
 #include "aplic/Geradores.h"
+#include "aplic/Layouts.h"
 #include "aplic/Numeracao.h"
 #include "shell/BaseDados.h"
 #include "shell/DataPacketReader.h"
+#include "shell/Demo.h"
+#include "shell/Programa.h"
 #include "support/InstalacaoTeste.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -1083,6 +1087,47 @@ private slots:
                 {{"CMI_CodigoMunicipio", u"510790"_s},
                  {"CMI_DataInicio", u"01/01/2010"_s},
                  {"CMF_DataFim", u"20/03/2013"_s}});
+    }
+
+    // ------------------------------------------------------------------------------ demo
+
+    /// The demo installation gives every file of this domain records, without errors, in the
+    /// opening load and in every month.
+    void demoComRegistros()
+    {
+        QTemporaryDir dir;
+        Demo::Opcoes o;
+        o.pasta = dir.path() + u"/demo"_s;
+        QCOMPARE(Demo::criarInstalacao(o), QString());
+        Programa::definirPasta(o.pasta);
+        {
+            MensageiroGravado msgs;
+            TDM dm(msgs, u"contratos_demo"_s);
+            QVERIFY(dm.conectar());
+            Aplic2013 d(dm, msgs);
+            d.Caminho = dir.path() + u"/saida/"_s;
+            d.Ano = u"2013"_s;
+            d.Entidade = u"1"_s;
+            d.iniciarExecucao();
+            for (int mes = 0; mes <= 12; ++mes) {
+                const bool carga = mes == 0;
+                d.Pasta = carga ? u"CARGA_INICIAL\\"_s : u"MENSAL\\"_s;
+                d.TipoPasta = carga ? u"CARGA INICIAL"_s : u"MENSAL"_s;
+                d.Mes = carga ? u"99"_s : QString::number(mes).rightJustified(2, u'0');
+                QDir().mkpath(d.pastaNativa());
+                const Grupos::Grupo grupo = carga ? Grupos::Grupo::CargaInicial : Grupos::Grupo::Mensal;
+                for (const Layouts::Layout &l : Layouts::todos()) {
+                    if (l.dominio != Layouts::Dominio::Contrato || !l.grupos.testFlag(grupo))
+                        continue;
+                    Geradores::porNome(QString(l.arquivo))->gerar(d);
+                    QVERIFY2(d.arquivos().constLast().registros.toInt() > 0,
+                             qPrintable(d.TipoPasta + u'/' + QString(l.arquivo)));
+                }
+            }
+            QCOMPARE(d.ErrosGeral, 0);
+            QCOMPARE(d.arquivos().size(), 9 + 12 * 13);
+        }
+        Programa::definirPasta(m_inst->pastaPrograma());
     }
 };
 
