@@ -210,6 +210,9 @@ public:
     void locempresaClick(); ///< entity lookup, for the entity field
     void DBEdit4Exit();     ///< entity field left
 
+    /// Esc or the window's close: cancels an edit first, as "Cancelar" does; closes otherwise.
+    void reject() override;
+
     /// Editing state ("Confirmar" enabled).
     bool editando() const;
     /// Editing a new row.
@@ -255,7 +258,6 @@ protected:
 
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
-    void reject() override;
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
