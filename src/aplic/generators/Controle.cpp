@@ -199,6 +199,25 @@ void REUNIAO_CONSELHO_MUNICIPAL(Aplic2013 &g)
     g.Fecha_arq(ds.recordCount(), ds);
 }
 
+/// The document of an internal-control record ("CIN_" norms, "CIP_" plan lines), numbered after
+/// `numero`: registered, and a warning when it is not in the group's folder. Its name.
+QString documentoControleInterno(Aplic2013 &g, const QString &prefixo, const QString &numero,
+                                 const QString &qual, int registro)
+{
+    const QString sequencia = StrZero(5, numero);
+    const QString pdf = prefixo + g.Ano + g.Mes + u'_' + sequencia + QStringLiteral(".PDF");
+    g.IncluiDocumento_Diversos(sequencia);
+    if (!Consultas::ExisteNaPasta(g, pdf)) {
+        g.Advertencia = true;
+        g.Log(QStringLiteral("Arquivo ") + g.Caminho + g.Pasta + pdf +
+                  QStringLiteral(
+                      " referente ao texto de Controle Interno Normas não encontrado (Controle Interno ") +
+                  qual + QStringLiteral(" n.º ") + numero + u')',
+              QString(), registro);
+    }
+    return pdf;
+}
+
 void CONTROLE_INTERNO_NORMAS(Aplic2013 &g)
 {
     DataSet ds;
@@ -216,19 +235,8 @@ void CONTROLE_INTERNO_NORMAS(Aplic2013 &g)
     const ConsultaGeral &q = g.CdsGeral;
     while (!q.eof()) {
         const QString codigo = q.asString(s("CIN_CODIGO"));
-        const QString sequencia = StrZero(5, codigo);
         const QString pdf =
-            QStringLiteral("CIN_") + g.Ano + g.Mes + u'_' + sequencia + QStringLiteral(".PDF");
-        g.IncluiDocumento_Diversos(sequencia);
-        if (!Consultas::ExisteNaPasta(g, pdf)) {
-            g.Advertencia = true;
-            g.Log(
-                QStringLiteral("Arquivo ") + g.Caminho + g.Pasta + pdf +
-                    QStringLiteral(" referente ao texto de Controle Interno Normas não encontrado (Controle "
-                                   "Interno Normas n.º ") +
-                    codigo + u')',
-                QString(), q.recNo());
-        }
+            documentoControleInterno(g, QStringLiteral("CIN_"), codigo, QStringLiteral("Normas"), q.recNo());
         ds.append();
         ds.setString(u"CIN_Codigo", Ret(u"S", QStringLiteral("SCI-") + StrZero(6, codigo), 10));
         ds.setString(u"CIN_SistemaAdministrativo", Ret(u"I", q.asString(s("CIN_SISTEMAADMINISTRATIVO")), 0));
@@ -252,19 +260,8 @@ void CONTROLE_INTERNO_PLANO(Aplic2013 &g)
     const ConsultaGeral &q = g.CdsGeral;
     while (!q.eof()) {
         const QString sistema = q.asString(s("CIP_SISTEMAADMINISTRATIVO"));
-        const QString sequencia = StrZero(5, sistema);
         const QString pdf =
-            QStringLiteral("CIP_") + g.Ano + g.Mes + u'_' + sequencia + QStringLiteral(".PDF");
-        g.IncluiDocumento_Diversos(sequencia);
-        if (!Consultas::ExisteNaPasta(g, pdf)) {
-            g.Advertencia = true;
-            g.Log(
-                QStringLiteral("Arquivo ") + g.Caminho + g.Pasta + pdf +
-                    QStringLiteral(" referente ao texto de Controle Interno Normas não encontrado (Controle "
-                                   "Interno Plano n.º ") +
-                    sistema + u')',
-                QString(), q.recNo());
-        }
+            documentoControleInterno(g, QStringLiteral("CIP_"), sistema, QStringLiteral("Plano"), q.recNo());
         ds.append();
         ds.setString(u"CIP_SistemaAdministrativo", Ret(u"I", sistema, 0));
         ds.setString(u"CIP_MesReferencia", Ret(u"S", q.asString(s("CIP_MESREFERENCIA")), 2));
