@@ -5,20 +5,11 @@
 #include "aplic/Geradores.h"
 #include "aplic/Layouts.h"
 #include "aplic/Numeracao.h"
-#include "shell/BaseDados.h"
-#include "shell/DataPacketReader.h"
 #include "shell/Demo.h"
 #include "shell/Programa.h"
-#include "support/InstalacaoTeste.h"
+#include "support/AmbienteGeracao.h"
 
-#include <QDir>
-#include <QFile>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QTest>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -59,41 +50,12 @@ class TstContratos : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<InstalacaoTeste> m_inst;
-    MensageiroGravado m_msgs;
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<Aplic2013> g;
-
-    QString saida() const { return m_inst->raiz() + u"/saida/"_s; }
+    std::unique_ptr<AmbienteGeracao> m_amb;
+    Aplic2013 *g = nullptr;
 
     void grupo(bool carga, const QString &mes = u"03"_s)
     {
-        g->Pasta = carga ? u"CARGA_INICIAL\\"_s : u"MENSAL\\"_s;
-        g->TipoPasta = carga ? u"CARGA INICIAL"_s : u"MENSAL"_s;
-        g->Mes = carga ? u"99"_s : mes;
-        QDir().mkpath(g->pastaNativa());
-    }
-
-    bool exec(const QString &sql, const QVariantList &valores = {})
-    {
-        QSqlQuery q(m_dm->Conexao());
-        bool ok = q.prepare(sql);
-        for (qsizetype i = 0; ok && i < valores.size(); ++i)
-            q.bindValue(int(i), valores[i]);
-        ok = ok && q.exec();
-        if (!ok)
-            qWarning() << sql << q.lastError().text();
-        return ok;
-    }
-
-    bool inserir(const char *tabela, const QVariantMap &valores)
-    {
-        QStringList marcas;
-        for (qsizetype i = 0; i < valores.size(); ++i)
-            marcas << u"?"_s;
-        return exec(u"INSERT INTO "_s + QString::fromLatin1(tabela) + u" ("_s + valores.keys().join(u',') +
-                        u") VALUES ("_s + marcas.join(u',') + u')',
-                    valores.values());
+        m_amb->grupo(carga ? Grupos::Grupo::CargaInicial : Grupos::Grupo::Mensal, mes);
     }
 
     /// A contract of entity 1, signed on `assinatura`, complete unless `outros` says otherwise.
@@ -111,7 +73,7 @@ class TstContratos : public QObject
                       {u"VALCON"_s, u"1234.56"_s},
                       {u"FLEGAL"_s, u"DISPENSA DE LICITAÇÃO"_s}};
         v.insert(outros);
-        return inserir("CONTRATOS", v);
+        return m_amb->inserir("CONTRATOS", v);
     }
 
     bool aditamento(int id, const QString &contrato, const QString &termo, const QString &tipo,
@@ -125,24 +87,24 @@ class TstContratos : public QObject
                       {u"DATAENCERRAMENTO"_s, encerramento},
                       {u"DATAINSC"_s, lancamento}};
         v.insert(outros);
-        return inserir("CONTRATOSADITAMENTO", v);
+        return m_amb->inserir("CONTRATOSADITAMENTO", v);
     }
 
     bool fornecedor(int codigo, const QString &documento)
     {
-        return inserir("DESFOR", {{u"CODIF"_s, codigo},
-                                  {u"NOME"_s, u"FORNECEDOR %1"_s.arg(codigo)},
-                                  {u"INSMF"_s, documento.isEmpty() ? kNulo : QVariant(documento)}});
+        return m_amb->inserir("DESFOR", {{u"CODIF"_s, codigo},
+                                         {u"NOME"_s, u"FORNECEDOR %1"_s.arg(codigo)},
+                                         {u"INSMF"_s, documento.isEmpty() ? kNulo : QVariant(documento)}});
     }
 
     bool certidao(int id, int fornecedor, const QVariant &numero, const QVariant &tipo)
     {
-        return inserir("DESFORCRC", {{u"CODCRC"_s, id},
-                                     {u"CODIF"_s, fornecedor},
-                                     {u"DOCNUMCRC"_s, numero},
-                                     {u"TIPOCERT_TCE"_s, tipo},
-                                     {u"DATAEMICRC"_s, QDate(2013, 1, 2)},
-                                     {u"DATAFIM"_s, QDate(2013, 7, 1)}});
+        return m_amb->inserir("DESFORCRC", {{u"CODCRC"_s, id},
+                                            {u"CODIF"_s, fornecedor},
+                                            {u"DOCNUMCRC"_s, numero},
+                                            {u"TIPOCERT_TCE"_s, tipo},
+                                            {u"DATAEMICRC"_s, QDate(2013, 1, 2)},
+                                            {u"DATAFIM"_s, QDate(2013, 7, 1)}});
     }
 
     /// An agreement of entity 1 signed in March 2013, complete unless `outros` says otherwise.
@@ -169,24 +131,16 @@ class TstContratos : public QObject
                       {u"TIPOPRES"_s, u"02 - FINAL"_s},
                       {u"FUNCAO"_s, u"12"_s}};
         v.insert(outros);
-        return inserir("CADCONV", v);
+        return m_amb->inserir("CADCONV", v);
     }
 
     /// Runs a generator; the file it saved, read back (no fields when none was saved).
     DataSet gerar(const char *tipo)
     {
-        const Geradores::Gerador *ger = Geradores::porNome(QString::fromLatin1(tipo));
-        if (!ger) {
-            qWarning() << "sem gerador" << tipo;
-            return DataSet();
-        }
-        ger->gerar(*g);
-        DataSet lido;
-        const QString arquivo = g->pastaNativa() + QString::fromLatin1(tipo) + u".XML"_s;
-        QString erro;
-        if (QFile::exists(arquivo) && !DataPacketReader::readFile(arquivo, lido, &erro))
-            qWarning() << erro;
-        return lido;
+        const QString erro = m_amb->gerar(tipo);
+        if (!erro.isEmpty())
+            qWarning() << tipo << erro;
+        return m_amb->ler(tipo);
     }
 
     /// The log of a file: "ERRO|description|resolver" (or "ADVERTENCIA|…"), in order.
@@ -201,25 +155,6 @@ class TstContratos : public QObject
                          l.asString(u"RESOLVER");
         }
         return r;
-    }
-
-    /// One value of every record of a file.
-    static QStringList coluna(const DataSet &ds, const char *campo)
-    {
-        QStringList r;
-        for (int i = 0; i < ds.recordCount(); ++i)
-            r << ds.row(i).asString(QString::fromLatin1(campo));
-        return r;
-    }
-
-    static void confere(const DataSet &ds, int linha, const Campos &esperado)
-    {
-        QVERIFY2(linha < ds.recordCount(), "registro ausente");
-        for (const auto &[campo, valor] : esperado)
-            QVERIFY2(ds.row(linha).asString(QString::fromLatin1(campo)) == valor,
-                     qPrintable(QString::fromLatin1(campo) + u": \""_s +
-                                ds.row(linha).asString(QString::fromLatin1(campo)) + u"\" != \""_s + valor +
-                                u'"'));
     }
 
     /// Runs `sql` (one row) as the source of a file and leaves the frame on it.
@@ -244,36 +179,24 @@ class TstContratos : public QObject
 private slots:
     void initTestCase()
     {
-        m_inst = std::make_unique<InstalacaoTeste>();
-        QVERIFY(m_inst->valida());
-        const QString erro = m_inst->criarBanco();
-        QVERIFY2(erro.isEmpty(), qPrintable(erro));
-        m_dm = std::make_unique<TDM>(m_msgs, u"contratos"_s);
-        QVERIFY(m_dm->conectar());
+        m_amb = std::make_unique<AmbienteGeracao>();
+        QVERIFY(m_amb->g);
+        g = m_amb->g.get();
     }
 
     void init()
     {
         for (const char *t : kTabelas)
-            QVERIFY(exec(u"DELETE FROM "_s + QString::fromLatin1(t)));
-        QVERIFY(exec(u"UPDATE CADCLI SET TCEMT_NUMLIC = 'S', TCEMT_CONTA = 'R'"_s));
-        QDir(saida()).removeRecursively();
-        g = std::make_unique<Aplic2013>(*m_dm, m_msgs);
-        g->Caminho = saida();
-        g->Ano = u"2013"_s;
-        g->Entidade = u"1"_s;
+            QVERIFY(m_amb->executar(u"DELETE FROM "_s + QString::fromLatin1(t)));
+        QVERIFY(m_amb->executar(u"UPDATE CADCLI SET TCEMT_NUMLIC = 'S', TCEMT_CONTA = 'R'"_s));
+        QDir(g->Caminho).removeRecursively();
+        g->limparArquivos();
         g->iniciarExecucao();
         grupo(false);
         QVERIFY(fornecedor(7, u"04.252.011/0001-10"_s));
     }
 
-    void cleanup() { g.reset(); }
-
-    void cleanupTestCase()
-    {
-        m_dm.reset();
-        m_inst.reset();
-    }
+    void cleanupTestCase() { m_amb.reset(); }
 
     // ------------------------------------------------------------------- the numbering
 
@@ -452,12 +375,12 @@ private slots:
         QVERIFY(convenio(1, u"1"_s));
         for (const auto &a : aditamentos) {
             QVERIFY(convenio(a.codigo, QString::number(a.codigo)));
-            QVERIFY(inserir("CADCONVADITAMENTO", {{u"ID"_s, a.codigo},
-                                                  {u"CONVENIO"_s, a.codigo},
-                                                  {u"TERMO"_s, u"0000%1/13"_s.arg(a.codigo)},
-                                                  {u"DTLAN"_s, QDate(2013, 3, 1)},
-                                                  {u"DATAENCERRAMENTO"_s, a.encerramento},
-                                                  {u"VALOR"_s, QString::fromLatin1(a.valor)}}));
+            QVERIFY(m_amb->inserir("CADCONVADITAMENTO", {{u"ID"_s, a.codigo},
+                                                         {u"CONVENIO"_s, a.codigo},
+                                                         {u"TERMO"_s, u"0000%1/13"_s.arg(a.codigo)},
+                                                         {u"DTLAN"_s, QDate(2013, 3, 1)},
+                                                         {u"DATAENCERRAMENTO"_s, a.encerramento},
+                                                         {u"VALOR"_s, QString::fromLatin1(a.valor)}}));
         }
         const Numeracao::FragmentoSQL f = Numeracao::PreparaSQL_CONV_NUMADITIVO(*g);
         g->SQL(u"SELECT CV.CONVENIO, "_s + f.sql + u"0 AS X FROM CADCONV CV ORDER BY CV.CONVENIO"_s,
@@ -477,23 +400,23 @@ private slots:
         QVERIFY(contrato(u"0012/13"_s, QDate(2013, 3, 5)));
         QVERIFY(contrato(u"0090/13"_s, QDate(2013, 3, 5), {{u"EMPRESA"_s, 2}})); // another entity
         // A contract through a tender whose opinion a lawyer gave, amended, with an agreement.
-        QVERIFY(inserir("CADLICITACAO", {{u"NLICITACAO"_s, 5}, {u"NUMLIC"_s, 50}}));
-        QVERIFY(inserir("CADLIC", {{u"NUMLIC"_s, 50},
-                                   {u"ESPECIETCE"_s, u"5"_s},
-                                   {u"PARECERRESP"_s, u"MARIA ADVOGADA"_s},
-                                   {u"PARECERRESPTPDOC"_s, u" o "_s},
-                                   {u"PARECERRESPDOC"_s, u"MT 12.345"_s}}));
+        QVERIFY(m_amb->inserir("CADLICITACAO", {{u"NLICITACAO"_s, 5}, {u"NUMLIC"_s, 50}}));
+        QVERIFY(m_amb->inserir("CADLIC", {{u"NUMLIC"_s, 50},
+                                          {u"ESPECIETCE"_s, u"5"_s},
+                                          {u"PARECERRESP"_s, u"MARIA ADVOGADA"_s},
+                                          {u"PARECERRESPTPDOC"_s, u" o "_s},
+                                          {u"PARECERRESPDOC"_s, u"MT 12.345"_s}}));
         QVERIFY(contrato(u"0020/13"_s, QDate(2013, 1, 15),
                          {{u"NUMLIC"_s, 5}, {u"PROCLIC"_s, u"000012/13"_s}, {u"NUMLICMOD"_s, u"0007/13"_s}}));
         QVERIFY(aditamento(1, u"0020/13"_s, u"00003/13"_s, u"3 - PRAZO"_s, QDate(2013, 3, 10),
                            QDate(2014, 6, 30)));
         QVERIFY(convenio(1, u"15"_s, {{u"NUMERO"_s, u"0020/13"_s}, {u"DATA"_s, QDate(2012, 5, 1)}}));
-        QVERIFY(inserir("CADCONVADITAMENTO", {{u"ID"_s, 1},
-                                              {u"CONVENIO"_s, 1},
-                                              {u"TERMO"_s, u"00002/13"_s},
-                                              {u"DTLAN"_s, QDate(2013, 2, 1)},
-                                              {u"DATAENCERRAMENTO"_s, QDate(2014, 2, 1)},
-                                              {u"VALOR"_s, u"0"_s}}));
+        QVERIFY(m_amb->inserir("CADCONVADITAMENTO", {{u"ID"_s, 1},
+                                                     {u"CONVENIO"_s, 1},
+                                                     {u"TERMO"_s, u"00002/13"_s},
+                                                     {u"DTLAN"_s, QDate(2013, 2, 1)},
+                                                     {u"DATAENCERRAMENTO"_s, QDate(2014, 2, 1)},
+                                                     {u"VALOR"_s, u"0"_s}}));
         // The user has placed this contract's document.
         QFile pdf(g->pastaNativa() + u"CONT_201303_00020.PDF"_s);
         QVERIFY(pdf.open(QIODevice::WriteOnly));
@@ -501,41 +424,41 @@ private slots:
 
         const DataSet ds = gerar("CONTRATO");
         QCOMPARE(ds.recordCount(), 2);
-        confere(ds, 0,
-                {{"CONT_Numero", u"00000000012/2013"_s},
-                 {"CONT_NumAditivo", QString()},
-                 {"CONT_Tipo", u"1"_s},
-                 {"CONT_Natureza", u"1"_s},
-                 {"CONT_DataAssinatura", u"05/03/2013"_s},
-                 {"CONT_DataVencimento", u"31/12/2013"_s},
-                 {"CONT_Objetivo", u"REFORMA DA ESCOLA MUNICIPAL"_s},
-                 {"CONT_NomeRespJuridico", u"JOÃO DA SILVA"_s},
-                 {"CONT_NumOAB", QString()},
-                 {"CONT_PercCaucao", u"0.00"_s},
-                 {"TMO_Codigo", u"1"_s},
-                 {"CONT_Valor", u"1234.56"_s},
-                 {"CONV_Numero", QString()},
-                 {"CONV_NumAditivo", QString()},
-                 {"PLIC_Numero", QString()},
-                 {"MLIC_Codigo", u"08"_s},
-                 {"CONT_NomeArqPDF", u"CONT_201303_00012.PDF"_s},
-                 {"CONT_NomeArqPDFFundamento", QString()},
-                 {"CONC_Numero", QString()},
-                 {"CONC_Tipo", QString()},
-                 {"CG_Identificacao", u"529.982.247-25"_s}});
-        confere(ds, 1,
-                {{"CONT_Numero", u"00000000020/2013"_s},
-                 {"CONT_NumAditivo", u"00000000003/2013"_s},
-                 {"CONT_Natureza", u"3"_s},
-                 {"CONT_DataVencimento", u"30/06/2014"_s}, // the amendment's end
-                 {"CONT_NomeRespJuridico", u"MARIA ADVOGADA"_s},
-                 {"CONT_NumOAB", u"0000012345"_s},
-                 {"CONV_Numero", u"00000000015/2013"_s},
-                 {"CONV_NumAditivo", u"00000000002/2013"_s},
-                 {"PLIC_Numero", u"00000000012/2013"_s},
-                 {"MLIC_Codigo", u"05"_s},
-                 {"CONT_NomeArqPDF", u"CONT_201303_00020.PDF"_s},
-                 {"CONT_NomeArqPDFFundamento", u"FDMT_201303_00020.PDF"_s}});
+        AmbienteGeracao::confere(ds, 0,
+                                 {{"CONT_Numero", u"00000000012/2013"_s},
+                                  {"CONT_NumAditivo", QString()},
+                                  {"CONT_Tipo", u"1"_s},
+                                  {"CONT_Natureza", u"1"_s},
+                                  {"CONT_DataAssinatura", u"05/03/2013"_s},
+                                  {"CONT_DataVencimento", u"31/12/2013"_s},
+                                  {"CONT_Objetivo", u"REFORMA DA ESCOLA MUNICIPAL"_s},
+                                  {"CONT_NomeRespJuridico", u"JOÃO DA SILVA"_s},
+                                  {"CONT_NumOAB", QString()},
+                                  {"CONT_PercCaucao", u"0.00"_s},
+                                  {"TMO_Codigo", u"1"_s},
+                                  {"CONT_Valor", u"1234.56"_s},
+                                  {"CONV_Numero", QString()},
+                                  {"CONV_NumAditivo", QString()},
+                                  {"PLIC_Numero", QString()},
+                                  {"MLIC_Codigo", u"08"_s},
+                                  {"CONT_NomeArqPDF", u"CONT_201303_00012.PDF"_s},
+                                  {"CONT_NomeArqPDFFundamento", QString()},
+                                  {"CONC_Numero", QString()},
+                                  {"CONC_Tipo", QString()},
+                                  {"CG_Identificacao", u"529.982.247-25"_s}});
+        AmbienteGeracao::confere(ds, 1,
+                                 {{"CONT_Numero", u"00000000020/2013"_s},
+                                  {"CONT_NumAditivo", u"00000000003/2013"_s},
+                                  {"CONT_Natureza", u"3"_s},
+                                  {"CONT_DataVencimento", u"30/06/2014"_s}, // the amendment's end
+                                  {"CONT_NomeRespJuridico", u"MARIA ADVOGADA"_s},
+                                  {"CONT_NumOAB", u"0000012345"_s},
+                                  {"CONV_Numero", u"00000000015/2013"_s},
+                                  {"CONV_NumAditivo", u"00000000002/2013"_s},
+                                  {"PLIC_Numero", u"00000000012/2013"_s},
+                                  {"MLIC_Codigo", u"05"_s},
+                                  {"CONT_NomeArqPDF", u"CONT_201303_00020.PDF"_s},
+                                  {"CONT_NomeArqPDFFundamento", u"FDMT_201303_00020.PDF"_s}});
         const QString aviso =
             u"ADVERTENCIA|Indicativo: Crie ou altere Arquivo %1 confome solicitado pelo Aplic|"
             "Contrato n.º %2"_s;
@@ -543,13 +466,14 @@ private slots:
                  (QStringList{aviso.arg(u"CONT_201303_00012.PDF"_s, u"00000000012/2013"_s),
                               aviso.arg(u"FDMT_201303_00020.PDF"_s, u"00000000020/2013"_s)}));
         // Documents are registered only in December.
-        QSqlQuery q(m_dm->Conexao());
+        QSqlQuery q(m_amb->dm.Conexao());
         QVERIFY(q.exec(u"SELECT COUNT(*) FROM TCEMT_DOCDIVERSOS"_s) && q.next());
         QCOMPARE(q.value(0).toInt(), 0);
 
         // Tender numbers by modality.
-        QVERIFY(exec(u"UPDATE CADCLI SET TCEMT_NUMLIC = 'M'"_s));
-        QCOMPARE(coluna(gerar("CONTRATO"), "PLIC_Numero"), (QStringList{QString(), u"00000000007/2013"_s}));
+        QVERIFY(m_amb->executar(u"UPDATE CADCLI SET TCEMT_NUMLIC = 'M'"_s));
+        QCOMPARE(AmbienteGeracao::coluna(gerar("CONTRATO"), "PLIC_Numero"),
+                 (QStringList{QString(), u"00000000007/2013"_s}));
     }
 
     void contratoVencimento()
@@ -559,7 +483,8 @@ private slots:
         QVERIFY(aditamento(1, u"0032/13"_s, u"00001/13"_s, u"2 - VALOR"_s, QDate(2013, 3, 8),
                            QDate(2013, 12, 31)));
         DataSet ds = gerar("CONTRATO");
-        confere(ds, 0, {{"CONT_Natureza", u"2"_s}, {"CONT_DataVencimento", u"00/00/0000"_s}});
+        AmbienteGeracao::confere(ds, 0,
+                                 {{"CONT_Natureza", u"2"_s}, {"CONT_DataVencimento", u"00/00/0000"_s}});
         // The original contract must have one.
         QVERIFY(contrato(u"0031/13"_s, QDate(2013, 3, 5), {{u"VIGENF"_s, kNulo}}));
         ds = gerar("CONTRATO");
@@ -577,8 +502,8 @@ private slots:
                          {{u"OBJETI"_s, kNulo}, {u"RESPON"_s, kNulo}, {u"CPFLEG"_s, u"  "_s}}));
         QVERIFY(aditamento(1, u"0030/13"_s, u"00009/13"_s, u"8 - OUTROS"_s, QDate(2013, 3, 1),
                            QDate(2013, 12, 31)));
-        QVERIFY(inserir("CADLICITACAO", {{u"NLICITACAO"_s, 5}, {u"NUMLIC"_s, 50}}));
-        QVERIFY(inserir("CADLIC", {{u"NUMLIC"_s, 50}, {u"PARECERRESPTPDOC"_s, u"O"_s}}));
+        QVERIFY(m_amb->inserir("CADLICITACAO", {{u"NLICITACAO"_s, 5}, {u"NUMLIC"_s, 50}}));
+        QVERIFY(m_amb->inserir("CADLIC", {{u"NUMLIC"_s, 50}, {u"PARECERRESPTPDOC"_s, u"O"_s}}));
         QVERIFY(contrato(u"0033/13"_s, QDate(2013, 3, 6), {{u"NUMLIC"_s, 5}}));
         const DataSet ds = gerar("CONTRATO");
         QCOMPARE(ds.fieldCount(), 0);
@@ -624,17 +549,17 @@ private slots:
             ++id;
             const QString codigo = QString::fromUtf16(c.codigo);
             QVERIFY(contrato(codigo, c.assinatura, {{u"VIGENF"_s, c.vigencia}, {u"CODIF"_s, 8}}));
-            QVERIFY(inserir("CONTRATOS_DOTACAO", {{u"ID"_s, id},
-                                                  {u"CONTRATO"_s, codigo},
-                                                  {u"CODLO"_s, u"0202010"_s},
-                                                  {u"CFPRO"_s, u"04.122.0001.2001"_s},
-                                                  {u"CATEC"_s, u"3.3.90.30.00"_s},
-                                                  {u"VALOR"_s, u"10"_s}}));
-            QVERIFY(inserir("CONTRATOSAPOSTILAMENTO", {{u"ID"_s, id},
-                                                       {u"CONTRATO"_s, codigo},
-                                                       {u"TERMO"_s, u"0000%1/13"_s.arg(id)},
-                                                       {u"DTLAN"_s, c.assinatura.addDays(10)},
-                                                       {u"VALOR"_s, u"1"_s}}));
+            QVERIFY(m_amb->inserir("CONTRATOS_DOTACAO", {{u"ID"_s, id},
+                                                         {u"CONTRATO"_s, codigo},
+                                                         {u"CODLO"_s, u"0202010"_s},
+                                                         {u"CFPRO"_s, u"04.122.0001.2001"_s},
+                                                         {u"CATEC"_s, u"3.3.90.30.00"_s},
+                                                         {u"VALOR"_s, u"10"_s}}));
+            QVERIFY(m_amb->inserir("CONTRATOSAPOSTILAMENTO", {{u"ID"_s, id},
+                                                              {u"CONTRATO"_s, codigo},
+                                                              {u"TERMO"_s, u"0000%1/13"_s.arg(id)},
+                                                              {u"DTLAN"_s, c.assinatura.addDays(10)},
+                                                              {u"VALOR"_s, u"1"_s}}));
         }
         QVERIFY(certidao(1, 8, u"123"_s, u"01"_s));
         // Ends in December: in the opening load the contract is still the original.
@@ -642,16 +567,20 @@ private slots:
         grupo(true);
 
         DataSet ds = gerar("CONTRATO");
-        QCOMPARE(coluna(ds, "CONT_Numero"), (QStringList{u"00000000001/2012"_s, u"00000000002/2013"_s}));
-        QCOMPARE(coluna(ds, "CONT_Natureza"), (QStringList{u"1"_s, u"1"_s}));
-        QCOMPARE(coluna(ds, "CONT_NumAditivo"), (QStringList{QString(), QString()}));
-        QCOMPARE(coluna(ds, "CONT_NomeArqPDF"),
+        QCOMPARE(AmbienteGeracao::coluna(ds, "CONT_Numero"),
+                 (QStringList{u"00000000001/2012"_s, u"00000000002/2013"_s}));
+        QCOMPARE(AmbienteGeracao::coluna(ds, "CONT_Natureza"), (QStringList{u"1"_s, u"1"_s}));
+        QCOMPARE(AmbienteGeracao::coluna(ds, "CONT_NumAditivo"), (QStringList{QString(), QString()}));
+        QCOMPARE(AmbienteGeracao::coluna(ds, "CONT_NomeArqPDF"),
                  (QStringList{u"CONT_201399_00001.PDF"_s, u"CONT_201399_00002.PDF"_s}));
-        QCOMPARE(coluna(gerar("CONTRATADO"), "CONT_Numero"), QStringList{u"00000000001/2012"_s});
-        QCOMPARE(coluna(gerar("CONTRATADO_CERTIDAO"), "CONT_Numero"),
+        QCOMPARE(AmbienteGeracao::coluna(gerar("CONTRATADO"), "CONT_Numero"),
+                 QStringList{u"00000000001/2012"_s});
+        QCOMPARE(AmbienteGeracao::coluna(gerar("CONTRATADO_CERTIDAO"), "CONT_Numero"),
                  (QStringList{u"00000000001/2012"_s, u"00000000003/2011"_s}));
-        QCOMPARE(coluna(gerar("CONTRATO_DOTACAO"), "CONT_Numero"), QStringList{u"00000000001/2012"_s});
-        QCOMPARE(coluna(gerar("CONTRATO_APOSTILAMENTO"), "CONT_Numero"), QStringList{u"00000000001/2012"_s});
+        QCOMPARE(AmbienteGeracao::coluna(gerar("CONTRATO_DOTACAO"), "CONT_Numero"),
+                 QStringList{u"00000000001/2012"_s});
+        QCOMPARE(AmbienteGeracao::coluna(gerar("CONTRATO_APOSTILAMENTO"), "CONT_Numero"),
+                 QStringList{u"00000000001/2012"_s});
         QCOMPARE(log("CONTRATADO_CERTIDAO"), QStringList());
     }
 
@@ -661,7 +590,7 @@ private slots:
         QVERIFY(contrato(u"0040/13"_s, QDate(2013, 3, 2)));
         QVERIFY(aditamento(1, u"0040/13"_s, u"00001/13"_s, u"3"_s, QDate(2013, 3, 10), QDate(2013, 12, 31)));
         QVERIFY(aditamento(2, u"0040/13"_s, u"00002/13"_s, u"3"_s, QDate(2013, 3, 20), QDate(2013, 12, 31)));
-        QCOMPARE(coluna(gerar("CONTRATADO"), "CONT_NumAditivo"),
+        QCOMPARE(AmbienteGeracao::coluna(gerar("CONTRATADO"), "CONT_NumAditivo"),
                  (QStringList{u"00000000002/2013"_s, u"00000000002/2013"_s}));
         QCOMPARE(gerar("CONTRATO").recordCount(), 2);
     }
@@ -671,20 +600,20 @@ private slots:
         QVERIFY(contrato(u"0050/13"_s, QDate(2013, 3, 5), {{u"TIPOCO"_s, u"3"_s}}));
         QVERIFY(certidao(1, 7, u"CRC 123/2013"_s, u"02"_s));
         DataSet ds = gerar("CONTRATADO");
-        confere(ds, 0,
-                {{"CONT_Numero", u"00000000050/2013"_s},
-                 {"CONT_NumAditivo", QString()},
-                 {"CONT_Tipo", u"3"_s},
-                 {"CG_Identificacao", u"04.252.011/0001-10"_s}});
+        AmbienteGeracao::confere(ds, 0,
+                                 {{"CONT_Numero", u"00000000050/2013"_s},
+                                  {"CONT_NumAditivo", QString()},
+                                  {"CONT_Tipo", u"3"_s},
+                                  {"CG_Identificacao", u"04.252.011/0001-10"_s}});
         ds = gerar("CONTRATADO_CERTIDAO");
-        confere(ds, 0,
-                {{"CONT_Numero", u"00000000050/2013"_s},
-                 {"CONT_Tipo", u"3"_s},
-                 {"CG_Identificacao", u"04.252.011/0001-10"_s},
-                 {"CCERT_Numero", u"0000000000000000001232013"_s},
-                 {"TCERT_Codigo", u"02"_s},
-                 {"CCERT_DataEmissao", u"02/01/2013"_s},
-                 {"CCERT_DataValidade", u"01/07/2013"_s}});
+        AmbienteGeracao::confere(ds, 0,
+                                 {{"CONT_Numero", u"00000000050/2013"_s},
+                                  {"CONT_Tipo", u"3"_s},
+                                  {"CG_Identificacao", u"04.252.011/0001-10"_s},
+                                  {"CCERT_Numero", u"0000000000000000001232013"_s},
+                                  {"TCERT_Codigo", u"02"_s},
+                                  {"CCERT_DataEmissao", u"02/01/2013"_s},
+                                  {"CCERT_DataValidade", u"01/07/2013"_s}});
 
         // A contractor without document nor certificate, a contract without type.
         QVERIFY(fornecedor(9, QString()));
@@ -710,40 +639,40 @@ private slots:
     void dotacao()
     {
         QVERIFY(contrato(u"0060/13"_s, QDate(2013, 3, 5)));
-        QVERIFY(inserir("CONTRATOS_DOTACAO", {{u"ID"_s, 1},
-                                              {u"CONTRATO"_s, u"0060/13"_s},
-                                              {u"CODLO"_s, u"0202010"_s},
-                                              {u"CFPRO"_s, u"04.122.0001.2001"_s},
-                                              {u"CATEC"_s, u"3.3.90.30.00"_s},
-                                              {u"VALOR"_s, u"500.1"_s}}));
-        QVERIFY(inserir("CONTRATOS_DOTACAO", {{u"ID"_s, 2},
-                                              {u"CONTRATO"_s, u"0060/13"_s},
-                                              {u"CODLO"_s, u"0203010"_s},
-                                              {u"CFPRO"_s, u"12.361.0010.1010"_s},
-                                              {u"CATEC"_s, u"4.4.90.51.99"_s}}));
+        QVERIFY(m_amb->inserir("CONTRATOS_DOTACAO", {{u"ID"_s, 1},
+                                                     {u"CONTRATO"_s, u"0060/13"_s},
+                                                     {u"CODLO"_s, u"0202010"_s},
+                                                     {u"CFPRO"_s, u"04.122.0001.2001"_s},
+                                                     {u"CATEC"_s, u"3.3.90.30.00"_s},
+                                                     {u"VALOR"_s, u"500.1"_s}}));
+        QVERIFY(m_amb->inserir("CONTRATOS_DOTACAO", {{u"ID"_s, 2},
+                                                     {u"CONTRATO"_s, u"0060/13"_s},
+                                                     {u"CODLO"_s, u"0203010"_s},
+                                                     {u"CFPRO"_s, u"12.361.0010.1010"_s},
+                                                     {u"CATEC"_s, u"4.4.90.51.99"_s}}));
         const DataSet ds = gerar("CONTRATO_DOTACAO");
         QCOMPARE(ds.recordCount(), 2);
-        confere(ds, 0,
-                {{"CONT_Numero", u"00000000060/2013"_s},
-                 {"CONT_Tipo", u"1"_s},
-                 {"ORG_Codigo", u"02"_s},
-                 {"UNOR_Codigo", u"001"_s},
-                 {"FN_Codigo", u"04"_s},
-                 {"SFN_Codigo", u"122"_s},
-                 {"PRG_Codigo", u"0001"_s},
-                 {"PRAT_Numero", u"02001"_s},
-                 {"CTEC_Codigo", u"3"_s},
-                 {"NDESP_Codigo", u"3"_s},
-                 {"MDAP_Codigo", u"90"_s},
-                 {"ELDE_Codigo", u"30"_s},
-                 {"SELDE_Codigo", u"00"_s},
-                 {"CONTD_NaturezaValor", u"1"_s},
-                 {"CONTD_Valor", u"500.10"_s}});
-        confere(ds, 1,
-                {{"ORG_Codigo", u"03"_s},
-                 {"PRAT_Numero", u"01010"_s},
-                 {"SELDE_Codigo", u"99"_s},
-                 {"CONTD_Valor", u"0.00"_s}});
+        AmbienteGeracao::confere(ds, 0,
+                                 {{"CONT_Numero", u"00000000060/2013"_s},
+                                  {"CONT_Tipo", u"1"_s},
+                                  {"ORG_Codigo", u"02"_s},
+                                  {"UNOR_Codigo", u"001"_s},
+                                  {"FN_Codigo", u"04"_s},
+                                  {"SFN_Codigo", u"122"_s},
+                                  {"PRG_Codigo", u"0001"_s},
+                                  {"PRAT_Numero", u"02001"_s},
+                                  {"CTEC_Codigo", u"3"_s},
+                                  {"NDESP_Codigo", u"3"_s},
+                                  {"MDAP_Codigo", u"90"_s},
+                                  {"ELDE_Codigo", u"30"_s},
+                                  {"SELDE_Codigo", u"00"_s},
+                                  {"CONTD_NaturezaValor", u"1"_s},
+                                  {"CONTD_Valor", u"500.10"_s}});
+        AmbienteGeracao::confere(ds, 1,
+                                 {{"ORG_Codigo", u"03"_s},
+                                  {"PRAT_Numero", u"01010"_s},
+                                  {"SELDE_Codigo", u"99"_s},
+                                  {"CONTD_Valor", u"0.00"_s}});
     }
 
     void apostilamento()
@@ -760,21 +689,21 @@ private slots:
                          {2, u"0060/13", u"00002/13", QDate(2013, 4, 15)},
                          {3, u"0061/12", u"00003/13", QDate(2013, 3, 15)}};
         for (const auto &a : apostilas)
-            QVERIFY(inserir("CONTRATOSAPOSTILAMENTO", {{u"ID"_s, a.id},
-                                                       {u"CONTRATO"_s, QString::fromUtf16(a.contrato)},
-                                                       {u"TERMO"_s, QString::fromUtf16(a.termo)},
-                                                       {u"DTLAN"_s, a.data},
-                                                       {u"VALOR"_s, u"99.9"_s}}));
+            QVERIFY(m_amb->inserir("CONTRATOSAPOSTILAMENTO", {{u"ID"_s, a.id},
+                                                              {u"CONTRATO"_s, QString::fromUtf16(a.contrato)},
+                                                              {u"TERMO"_s, QString::fromUtf16(a.termo)},
+                                                              {u"DTLAN"_s, a.data},
+                                                              {u"VALOR"_s, u"99.9"_s}}));
         const DataSet ds = gerar("CONTRATO_APOSTILAMENTO");
         QCOMPARE(ds.recordCount(), 1);
-        confere(ds, 0,
-                {{"CONT_Numero", u"00000000060/2013"_s},
-                 {"CONT_NumAditivo", QString()},
-                 {"CONT_Tipo", u"1"_s},
-                 {"CONTA_Numero", u"00000000001/2013"_s},
-                 {"CONTA_Data", u"15/03/2013"_s},
-                 {"CONTA_NomeArqPDF", u"CONTA_201303_00001.PDF"_s},
-                 {"CONTA_Valor", u"99.90"_s}});
+        AmbienteGeracao::confere(ds, 0,
+                                 {{"CONT_Numero", u"00000000060/2013"_s},
+                                  {"CONT_NumAditivo", QString()},
+                                  {"CONT_Tipo", u"1"_s},
+                                  {"CONTA_Numero", u"00000000001/2013"_s},
+                                  {"CONTA_Data", u"15/03/2013"_s},
+                                  {"CONTA_NomeArqPDF", u"CONTA_201303_00001.PDF"_s},
+                                  {"CONTA_Valor", u"99.90"_s}});
         QCOMPARE(log("CONTRATO_APOSTILAMENTO"),
                  QStringList{u"ADVERTENCIA|Indicativo: Crie ou altere Arquivo CONTA_201303_00001.PDF confome "
                              "solicitado pelo Aplic|Contrato n.º 0060/13"_s});
@@ -794,17 +723,17 @@ private slots:
         QVERIFY(contrato(u"0014/13"_s, QDate(2013, 2, 5), {{u"DTPUBL"_s, QDate(2013, 2, 7)}}));
         DataSet ds = gerar("PUBLICACAO_CONTRATO");
         QCOMPARE(ds.recordCount(), 2);
-        confere(ds, 0,
-                {{"CONT_Numero", u"00000000012/2013"_s},
-                 {"CONT_Tipo", u"2"_s},
-                 {"PCONT_Data", u"07/03/2013"_s},
-                 {"PCONT_Tipo", u"1"_s},
-                 {"PCONT_NomeArqPDF", u"PCONT_201303_01213.PDF"_s},
-                 {"PCONT_VeicComunicacao", u"DIÁRIO OFICIAL DE CONTAS"_s}});
-        confere(ds, 1,
-                {{"CONT_Numero", u"00000000013/2013"_s},
-                 {"CONT_NumAditivo", u"00000000001/2013"_s},
-                 {"PCONT_Data", u"07/02/2013"_s}});
+        AmbienteGeracao::confere(ds, 0,
+                                 {{"CONT_Numero", u"00000000012/2013"_s},
+                                  {"CONT_Tipo", u"2"_s},
+                                  {"PCONT_Data", u"07/03/2013"_s},
+                                  {"PCONT_Tipo", u"1"_s},
+                                  {"PCONT_NomeArqPDF", u"PCONT_201303_01213.PDF"_s},
+                                  {"PCONT_VeicComunicacao", u"DIÁRIO OFICIAL DE CONTAS"_s}});
+        AmbienteGeracao::confere(ds, 1,
+                                 {{"CONT_Numero", u"00000000013/2013"_s},
+                                  {"CONT_NumAditivo", u"00000000001/2013"_s},
+                                  {"PCONT_Data", u"07/02/2013"_s}});
         QCOMPARE(
             log("PUBLICACAO_CONTRATO").first(),
             u"ADVERTENCIA|Indicativo: Crie ou altere Arquivo PCONT_201303_01213.PDF confome solicitado pelo "
@@ -823,7 +752,7 @@ private slots:
         grupo(false, u"12"_s);
         QVERIFY(contrato(u"0012/13"_s, QDate(2013, 12, 5)));
         QCOMPARE(gerar("CONTRATO").recordCount(), 1);
-        QSqlQuery q(m_dm->Conexao());
+        QSqlQuery q(m_amb->dm.Conexao());
         QVERIFY(q.exec(u"SELECT DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA, DD_NOMEARQPDF, TIPO "
                        "FROM TCEMT_DOCDIVERSOS"_s));
         QVERIFY(q.next());
@@ -840,14 +769,14 @@ private slots:
 
     void convenioCampos()
     {
-        QVERIFY(inserir("DESCON", {{u"CONTA"_s, 31},
-                                   {u"EMPRESA"_s, 1},
-                                   {u"BANCO"_s, u"001"_s},
-                                   {u"AGENCIA"_s, u"1234-5"_s},
-                                   {u"CONTAC"_s, u"12345-6"_s},
-                                   {u"BALCO"_s, u"31130100000"_s},
-                                   {u"CLASSPI"_s, 0}}));
-        QVERIFY(inserir("TCEMT_LEI", {{u"EMPRESA"_s, 1}, {u"LEI_NUMERO"_s, 123}}));
+        QVERIFY(m_amb->inserir("DESCON", {{u"CONTA"_s, 31},
+                                          {u"EMPRESA"_s, 1},
+                                          {u"BANCO"_s, u"001"_s},
+                                          {u"AGENCIA"_s, u"1234-5"_s},
+                                          {u"CONTAC"_s, u"12345-6"_s},
+                                          {u"BALCO"_s, u"31130100000"_s},
+                                          {u"CLASSPI"_s, 0}}));
+        QVERIFY(m_amb->inserir("TCEMT_LEI", {{u"EMPRESA"_s, 1}, {u"LEI_NUMERO"_s, 123}}));
         QVERIFY(convenio(1, u"15"_s,
                          {{u"CONTA"_s, 31}, {u"LEGISLACAONUM"_s, u"LEI 00123/13"_s}, {u"NUMOBRA"_s, 7}}));
         // An amendment of an older agreement, reducing its value.
@@ -856,59 +785,59 @@ private slots:
                           {u"MODALIDADE"_s, u"2 - CONTRATO DE REPASSE"_s},
                           {u"TIPO"_s, u"5"_s},
                           {u"DATA"_s, QDate(2012, 5, 1)}}));
-        QVERIFY(inserir("CADCONVADITAMENTO", {{u"ID"_s, 1},
-                                              {u"CONVENIO"_s, 2},
-                                              {u"TERMO"_s, u"00001/13"_s},
-                                              {u"DTLAN"_s, QDate(2013, 3, 20)},
-                                              {u"DATAENCERRAMENTO"_s, QDate(2013, 12, 31)},
-                                              {u"VALOR"_s, u"-100"_s},
-                                              {u"DESCRICAO"_s, u"SUPRESSÃO DE VALOR"_s}}));
+        QVERIFY(m_amb->inserir("CADCONVADITAMENTO", {{u"ID"_s, 1},
+                                                     {u"CONVENIO"_s, 2},
+                                                     {u"TERMO"_s, u"00001/13"_s},
+                                                     {u"DTLAN"_s, QDate(2013, 3, 20)},
+                                                     {u"DATAENCERRAMENTO"_s, QDate(2013, 12, 31)},
+                                                     {u"VALOR"_s, u"-100"_s},
+                                                     {u"DESCRICAO"_s, u"SUPRESSÃO DE VALOR"_s}}));
         DataSet ds = gerar("CONVENIO");
         QCOMPARE(ds.recordCount(), 2);
         // Ordered by year and number: the amendment of 9/2012 comes first.
-        confere(ds, 1,
-                {{"CONV_Numero", u"00000000015/2013"_s},
-                 {"CONV_NumAditivo", QString()},
-                 {"CONV_Natureza", u"1"_s},
-                 {"CONV_Tipo", u"2"_s},
-                 {"CONV_Modalidade", u"1"_s},
-                 {"CONV_ParticFederal", u"0.00"_s},
-                 {"CONV_ParticEstadual", u"80.00"_s},
-                 {"CONV_ParticMunicipal", u"20.00"_s},
-                 {"CONV_ParticNaoGovernamental", u"0.00"_s},
-                 {"TMO_Codigo", u"1"_s},
-                 {"CONV_DataAssinatura", u"04/03/2013"_s},
-                 {"CONV_DataVencimento", u"31/12/2013"_s},
-                 {"CONV_Objetivo", u"CONSTRUÇÃO DE CRECHE"_s},
-                 {"CONV_DataPublicacao", u"06/03/2013"_s},
-                 {"CONV_TipoAditivoValor", QString()},
-                 {"CONV_Valor", u"1234.56"_s},
-                 {"CONV_NumParcela", u"3"_s},
-                 {"CONV_TipoPrestacaoContas", u"02"_s},
-                 {"CONV_NomeArqPDF", u"CONV_201303_00002.PDF"_s},
-                 {"BCO_Codigo", u"001"_s},
-                 {"AGN_Codigo", u"1234-5"_s},
-                 {"CCBCO_Numero", u"31"_s},
-                 {"CCBCO_Tipo", u"3"_s},
-                 {"LEI_Numero", u"00123/2013"_s},
-                 {"CONV_Obra", u"S"_s},
-                 {"CONV_AreaAplicacao", u"12"_s}});
-        confere(ds, 0,
-                {{"CONV_Numero", u"00000000009/2012"_s},
-                 {"CONV_NumAditivo", u"00000000001/2013"_s},
-                 {"CONV_Natureza", u"2"_s},
-                 {"CONV_Tipo", u"1"_s},
-                 {"CONV_DataAssinatura", u"20/03/2013"_s},
-                 {"CONV_DataVencimento", QString()},
-                 {"CONV_Objetivo", u"SUPRESSÃO DE VALOR"_s},
-                 {"CONV_DataPublicacao", u"20/03/2013"_s},
-                 {"CONV_TipoAditivoValor", u"2"_s},
-                 {"CONV_Valor", u"-100.00"_s},
-                 {"CONV_NumParcela", QString()},
-                 {"CONV_NomeArqPDF", u"CONV_201303_00001.PDF"_s},
-                 {"CCBCO_Tipo", u"3"_s},
-                 {"LEI_Numero", QString()},
-                 {"CONV_Obra", u"N"_s}});
+        AmbienteGeracao::confere(ds, 1,
+                                 {{"CONV_Numero", u"00000000015/2013"_s},
+                                  {"CONV_NumAditivo", QString()},
+                                  {"CONV_Natureza", u"1"_s},
+                                  {"CONV_Tipo", u"2"_s},
+                                  {"CONV_Modalidade", u"1"_s},
+                                  {"CONV_ParticFederal", u"0.00"_s},
+                                  {"CONV_ParticEstadual", u"80.00"_s},
+                                  {"CONV_ParticMunicipal", u"20.00"_s},
+                                  {"CONV_ParticNaoGovernamental", u"0.00"_s},
+                                  {"TMO_Codigo", u"1"_s},
+                                  {"CONV_DataAssinatura", u"04/03/2013"_s},
+                                  {"CONV_DataVencimento", u"31/12/2013"_s},
+                                  {"CONV_Objetivo", u"CONSTRUÇÃO DE CRECHE"_s},
+                                  {"CONV_DataPublicacao", u"06/03/2013"_s},
+                                  {"CONV_TipoAditivoValor", QString()},
+                                  {"CONV_Valor", u"1234.56"_s},
+                                  {"CONV_NumParcela", u"3"_s},
+                                  {"CONV_TipoPrestacaoContas", u"02"_s},
+                                  {"CONV_NomeArqPDF", u"CONV_201303_00002.PDF"_s},
+                                  {"BCO_Codigo", u"001"_s},
+                                  {"AGN_Codigo", u"1234-5"_s},
+                                  {"CCBCO_Numero", u"31"_s},
+                                  {"CCBCO_Tipo", u"3"_s},
+                                  {"LEI_Numero", u"00123/2013"_s},
+                                  {"CONV_Obra", u"S"_s},
+                                  {"CONV_AreaAplicacao", u"12"_s}});
+        AmbienteGeracao::confere(ds, 0,
+                                 {{"CONV_Numero", u"00000000009/2012"_s},
+                                  {"CONV_NumAditivo", u"00000000001/2013"_s},
+                                  {"CONV_Natureza", u"2"_s},
+                                  {"CONV_Tipo", u"1"_s},
+                                  {"CONV_DataAssinatura", u"20/03/2013"_s},
+                                  {"CONV_DataVencimento", QString()},
+                                  {"CONV_Objetivo", u"SUPRESSÃO DE VALOR"_s},
+                                  {"CONV_DataPublicacao", u"20/03/2013"_s},
+                                  {"CONV_TipoAditivoValor", u"2"_s},
+                                  {"CONV_Valor", u"-100.00"_s},
+                                  {"CONV_NumParcela", QString()},
+                                  {"CONV_NomeArqPDF", u"CONV_201303_00001.PDF"_s},
+                                  {"CCBCO_Tipo", u"3"_s},
+                                  {"LEI_Numero", QString()},
+                                  {"CONV_Obra", u"N"_s}});
         const QString aviso = u"ADVERTENCIA|Arquivo "_s + g->Caminho +
                               u"MENSAL\\CONV_201303_%1.PDF referente ao texto de Convênio não encontrado "
                               "(Convênio n.º %2)|"_s +
@@ -917,10 +846,10 @@ private slots:
                  (QStringList{aviso.arg(u"00001"_s, u"9"_s), aviso.arg(u"00002"_s, u"15"_s)}));
 
         // The complete account number, and a type the user chose for the account.
-        QVERIFY(exec(u"UPDATE CADCLI SET TCEMT_CONTA = 'C'"_s));
-        QVERIFY(exec(u"UPDATE DESCON SET CLASSPI = 2"_s));
+        QVERIFY(m_amb->executar(u"UPDATE CADCLI SET TCEMT_CONTA = 'C'"_s));
+        QVERIFY(m_amb->executar(u"UPDATE DESCON SET CLASSPI = 2"_s));
         ds = gerar("CONVENIO");
-        confere(ds, 1, {{"CCBCO_Numero", u"12345-6"_s}, {"CCBCO_Tipo", u"2"_s}});
+        AmbienteGeracao::confere(ds, 1, {{"CCBCO_Numero", u"12345-6"_s}, {"CCBCO_Tipo", u"2"_s}});
     }
 
     void convenioErros()
@@ -955,36 +884,36 @@ private slots:
         DataSet ds = gerar("PARTICIPANTE_CONVENIO");
         QCOMPARE(ds.recordCount(), 4);
         // The grantor, then the beneficiary; the value is the share of the whole amount.
-        confere(ds, 0,
-                {{"CONV_Numero", u"00000000015/2013"_s},
-                 {"CONV_NumAditivo", QString()},
-                 {"CG_Identificacao", u"03.507.415/0001-44"_s},
-                 {"PCONV_PercParticip", u"80.00"_s},
-                 {"PCONV_ValorParticip", u"987.65"_s}});
-        confere(ds, 1,
-                {{"CG_Identificacao", u"11.222.333/0001-81"_s},
-                 {"PCONV_PercParticip", u"20.00"_s},
-                 {"PCONV_ValorParticip", u"246.91"_s}});
-        confere(ds, 3,
-                {{"CONV_Numero", u"00000000016/2013"_s},
-                 {"CG_Identificacao", u"529.982.247-25"_s},
-                 {"PCONV_PercParticip", QString()},
-                 {"PCONV_ValorParticip", QString()}});
+        AmbienteGeracao::confere(ds, 0,
+                                 {{"CONV_Numero", u"00000000015/2013"_s},
+                                  {"CONV_NumAditivo", QString()},
+                                  {"CG_Identificacao", u"03.507.415/0001-44"_s},
+                                  {"PCONV_PercParticip", u"80.00"_s},
+                                  {"PCONV_ValorParticip", u"987.65"_s}});
+        AmbienteGeracao::confere(ds, 1,
+                                 {{"CG_Identificacao", u"11.222.333/0001-81"_s},
+                                  {"PCONV_PercParticip", u"20.00"_s},
+                                  {"PCONV_ValorParticip", u"246.91"_s}});
+        AmbienteGeracao::confere(ds, 3,
+                                 {{"CONV_Numero", u"00000000016/2013"_s},
+                                  {"CG_Identificacao", u"529.982.247-25"_s},
+                                  {"PCONV_PercParticip", QString()},
+                                  {"PCONV_ValorParticip", QString()}});
 
         QVERIFY(certidao(1, 1, u"CRC 55"_s, u"01"_s));
         QVERIFY(certidao(2, 2, u"77"_s, u"12"_s));
         QVERIFY(certidao(3, 2, u"78"_s, u"13"_s));
-        QVERIFY(exec(u"DELETE FROM CADCONV WHERE CONVENIO = 2"_s));
+        QVERIFY(m_amb->executar(u"DELETE FROM CADCONV WHERE CONVENIO = 2"_s));
         ds = gerar("PARTICIPANTE_CONVENIO_CERTIDAO");
-        QCOMPARE(coluna(ds, "CG_Identificacao"),
+        QCOMPARE(AmbienteGeracao::coluna(ds, "CG_Identificacao"),
                  (QStringList{u"03.507.415/0001-44"_s, u"03.507.415/0001-44"_s, u"11.222.333/0001-81"_s}));
-        QCOMPARE(coluna(ds, "PCONVC_Numero"), (QStringList{u"77"_s, u"78"_s, u"CRC 55"_s}));
-        QCOMPARE(coluna(ds, "TCERT_Codigo"), (QStringList{u"12"_s, QString(), u"1"_s}));
-        confere(ds, 2,
-                {{"CONV_Numero", u"00000000015/2013"_s},
-                 {"PCONVC_Numero", u"CRC 55"_s},
-                 {"PCONVC_DataEmissao", u"02/01/2013"_s},
-                 {"PCONVC_DataValidade", u"01/07/2013"_s}});
+        QCOMPARE(AmbienteGeracao::coluna(ds, "PCONVC_Numero"), (QStringList{u"77"_s, u"78"_s, u"CRC 55"_s}));
+        QCOMPARE(AmbienteGeracao::coluna(ds, "TCERT_Codigo"), (QStringList{u"12"_s, QString(), u"1"_s}));
+        AmbienteGeracao::confere(ds, 2,
+                                 {{"CONV_Numero", u"00000000015/2013"_s},
+                                  {"PCONVC_Numero", u"CRC 55"_s},
+                                  {"PCONVC_DataEmissao", u"02/01/2013"_s},
+                                  {"PCONVC_DataValidade", u"01/07/2013"_s}});
     }
 
     void prestacaoDeContas()
@@ -993,43 +922,45 @@ private slots:
         // agreement of another kind.
         QVERIFY(convenio(1, u"21"_s, {{u"TIPO"_s, u"4"_s}}));
         QVERIFY(convenio(2, u"22"_s, {{u"TIPO"_s, u"5"_s}, {u"DATA"_s, QDate(2013, 1, 3)}}));
-        QVERIFY(inserir("CADCONVADITAMENTO", {{u"ID"_s, 1},
-                                              {u"CONVENIO"_s, 2},
-                                              {u"TERMO"_s, u"00001/13"_s},
-                                              {u"DTLAN"_s, QDate(2013, 3, 2)},
-                                              {u"DATAENCERRAMENTO"_s, QDate(2013, 12, 31)},
-                                              {u"VALOR"_s, u"0"_s}}));
+        QVERIFY(m_amb->inserir("CADCONVADITAMENTO", {{u"ID"_s, 1},
+                                                     {u"CONVENIO"_s, 2},
+                                                     {u"TERMO"_s, u"00001/13"_s},
+                                                     {u"DTLAN"_s, QDate(2013, 3, 2)},
+                                                     {u"DATAENCERRAMENTO"_s, QDate(2013, 12, 31)},
+                                                     {u"VALOR"_s, u"0"_s}}));
         QVERIFY(convenio(3, u"23"_s, {{u"TIPO"_s, u"1"_s}}));
         for (int c = 1; c <= 3; ++c) {
-            QVERIFY(inserir("DESPES", {{u"PKEMP"_s, 500 + c}, {u"CONVENIO"_s, c}, {u"VADEM"_s, u"300.5"_s}}));
-            QVERIFY(inserir("DESSUB",
-                            {{u"PKEMP"_s, 500 + c}, {u"NUMSUB"_s, 1}, {u"DTPAG"_s, QDate(2013, 3, 25)}}));
-            QVERIFY(
-                inserir("DESPESPRESTACAO", {{u"PRESTACAO"_s, c}, {u"PKEMP"_s, 500 + c}, {u"NUMSUB"_s, 1}}));
-            QVERIFY(inserir("DESPESPRESTACAODOC", {{u"ID"_s, c},
-                                                   {u"PRESTACAO"_s, c},
-                                                   {u"ORIGEM"_s, u"2"_s},
-                                                   {u"DOCUM"_s, u"PROT-7%1"_s.arg(c)},
-                                                   {u"TOTAL"_s, u"300.5"_s}}));
+            QVERIFY(m_amb->inserir("DESPES",
+                                   {{u"PKEMP"_s, 500 + c}, {u"CONVENIO"_s, c}, {u"VADEM"_s, u"300.5"_s}}));
+            QVERIFY(m_amb->inserir(
+                "DESSUB", {{u"PKEMP"_s, 500 + c}, {u"NUMSUB"_s, 1}, {u"DTPAG"_s, QDate(2013, 3, 25)}}));
+            QVERIFY(m_amb->inserir("DESPESPRESTACAO",
+                                   {{u"PRESTACAO"_s, c}, {u"PKEMP"_s, 500 + c}, {u"NUMSUB"_s, 1}}));
+            QVERIFY(m_amb->inserir("DESPESPRESTACAODOC", {{u"ID"_s, c},
+                                                          {u"PRESTACAO"_s, c},
+                                                          {u"ORIGEM"_s, u"2"_s},
+                                                          {u"DOCUM"_s, u"PROT-7%1"_s.arg(c)},
+                                                          {u"TOTAL"_s, u"300.5"_s}}));
         }
         DataSet ds = gerar("PRESTACAO_CONTAS_CONVENIO");
-        QCOMPARE(coluna(ds, "CONV_Numero"), (QStringList{u"00000000021/2013"_s, u"00000000022/2013"_s}));
-        confere(ds, 0,
-                {{"CONV_NumAditivo", QString()},
-                 {"PCCONV_NumParcela", u"1"_s},
-                 {"PCCONV_Data", u"25/03/2013"_s},
-                 {"PCCONV_OrigemRecurso", u"2"_s},
-                 {"PCCONV_NumProtocolo", u"00000000071/2013"_s},
-                 {"PCCONV_NumOficioEncamin", QString()},
-                 {"PCCONV_DataOficioEncamin", u"00/00/0000"_s},
-                 {"PCCONV_Valor", u"300.50"_s},
-                 {"PCCONV_Aprovada", u"S"_s},
-                 {"PCCONV_MotivoNaoAprovacao", QString()},
-                 {"PCCONV_Providencias", QString()},
-                 {"PCCONV_RendimentoAplicacao", u"0.00"_s}});
-        confere(ds, 1, {{"CONV_NumAditivo", u"00000000001/2013"_s}});
+        QCOMPARE(AmbienteGeracao::coluna(ds, "CONV_Numero"),
+                 (QStringList{u"00000000021/2013"_s, u"00000000022/2013"_s}));
+        AmbienteGeracao::confere(ds, 0,
+                                 {{"CONV_NumAditivo", QString()},
+                                  {"PCCONV_NumParcela", u"1"_s},
+                                  {"PCCONV_Data", u"25/03/2013"_s},
+                                  {"PCCONV_OrigemRecurso", u"2"_s},
+                                  {"PCCONV_NumProtocolo", u"00000000071/2013"_s},
+                                  {"PCCONV_NumOficioEncamin", QString()},
+                                  {"PCCONV_DataOficioEncamin", u"00/00/0000"_s},
+                                  {"PCCONV_Valor", u"300.50"_s},
+                                  {"PCCONV_Aprovada", u"S"_s},
+                                  {"PCCONV_MotivoNaoAprovacao", QString()},
+                                  {"PCCONV_Providencias", QString()},
+                                  {"PCCONV_RendimentoAplicacao", u"0.00"_s}});
+        AmbienteGeracao::confere(ds, 1, {{"CONV_NumAditivo", u"00000000001/2013"_s}});
 
-        QVERIFY(exec(u"UPDATE DESPESPRESTACAODOC SET ORIGEM = NULL WHERE ID = 1"_s));
+        QVERIFY(m_amb->executar(u"UPDATE DESPESPRESTACAODOC SET ORIGEM = NULL WHERE ID = 1"_s));
         QCOMPARE(gerar("PRESTACAO_CONTAS_CONVENIO").fieldCount(), 0);
         QCOMPARE(
             log("PRESTACAO_CONTAS_CONVENIO"),
@@ -1045,12 +976,12 @@ private slots:
         QVERIFY(convenio(2, u"16"_s, {{u"DTPUB"_s, QDate(2013, 4, 2)}}));
         const DataSet ds = gerar("PUBLICACAO_CONVENIO");
         QCOMPARE(ds.recordCount(), 1);
-        confere(ds, 0,
-                {{"CONV_Numero", u"00000000015/2013"_s},
-                 {"CONV_NumAditivo", QString()},
-                 {"PCONV_Data", u"06/03/2013"_s},
-                 {"PCONV_Tipo", u"1"_s},
-                 {"PCONV_VeicComunicacao", u"NÃO CONSTA"_s}});
+        AmbienteGeracao::confere(ds, 0,
+                                 {{"CONV_Numero", u"00000000015/2013"_s},
+                                  {"CONV_NumAditivo", QString()},
+                                  {"PCONV_Data", u"06/03/2013"_s},
+                                  {"PCONV_Tipo", u"1"_s},
+                                  {"PCONV_VeicComunicacao", u"NÃO CONSTA"_s}});
     }
 
     // ------------------------------------------------------------------------- consortia
@@ -1069,24 +1000,26 @@ private slots:
                           {1, u"510790", QDate(2010, 1, 1), QDate(2013, 3, 20)},
                           {2, u"510625", QDate(2013, 3, 11), QDate(2013, 3, 21)}};
         for (const auto &c : consorcios)
-            QVERIFY(inserir("TCEMT_CONSORCIO", {{u"EMPRESA"_s, c.empresa},
-                                                {u"CODIGOMUNICIPIO"_s, QString::fromUtf16(c.municipio)},
-                                                {u"DATAINICIO"_s, c.inicio},
-                                                {u"DATAFIM"_s, c.fim.isValid() ? QVariant(c.fim) : kNulo}}));
+            QVERIFY(m_amb->inserir("TCEMT_CONSORCIO",
+                                   {{u"EMPRESA"_s, c.empresa},
+                                    {u"CODIGOMUNICIPIO"_s, QString::fromUtf16(c.municipio)},
+                                    {u"DATAINICIO"_s, c.inicio},
+                                    {u"DATAFIM"_s, c.fim.isValid() ? QVariant(c.fim) : kNulo}}));
         // The opening load: every consortium the municipality is in when the year begins.
         grupo(true);
-        QCOMPARE(coluna(gerar("CONSORCIO_MUNICIPIOS_INICIO"), "CMI_CodigoMunicipio"),
+        QCOMPARE(AmbienteGeracao::coluna(gerar("CONSORCIO_MUNICIPIOS_INICIO"), "CMI_CodigoMunicipio"),
                  (QStringList{u"510790"_s, u"510340"_s, u"510760"_s}));
         grupo(false);
         DataSet ds = gerar("CONSORCIO_MUNICIPIOS_INICIO");
         QCOMPARE(ds.recordCount(), 1);
-        confere(ds, 0, {{"CMI_CodigoMunicipio", u"510760"_s}, {"CMI_DataInicio", u"10/03/2013"_s}});
+        AmbienteGeracao::confere(ds, 0,
+                                 {{"CMI_CodigoMunicipio", u"510760"_s}, {"CMI_DataInicio", u"10/03/2013"_s}});
         ds = gerar("CONSORCIO_MUNICIPIOS_FIM");
         QCOMPARE(ds.recordCount(), 1);
-        confere(ds, 0,
-                {{"CMI_CodigoMunicipio", u"510790"_s},
-                 {"CMI_DataInicio", u"01/01/2010"_s},
-                 {"CMF_DataFim", u"20/03/2013"_s}});
+        AmbienteGeracao::confere(ds, 0,
+                                 {{"CMI_CodigoMunicipio", u"510790"_s},
+                                  {"CMI_DataInicio", u"01/01/2010"_s},
+                                  {"CMF_DataFim", u"20/03/2013"_s}});
     }
 
     // ------------------------------------------------------------------------------ demo
@@ -1127,7 +1060,7 @@ private slots:
             QCOMPARE(d.ErrosGeral, 0);
             QCOMPARE(d.arquivos().size(), 9 + 12 * 13);
         }
-        Programa::definirPasta(m_inst->pastaPrograma());
+        Programa::definirPasta(m_amb->inst.pastaPrograma());
     }
 };
 

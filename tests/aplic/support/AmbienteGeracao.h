@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
+#include <QTest>
+#include <QVariantMap>
 
 #include <memory>
 #include <stdexcept>
@@ -67,6 +69,19 @@ struct AmbienteGeracao
         return q.exec();
     }
 
+    /// A row of `tabela` with these columns (a value of QVariant(QMetaType::fromType<QString>())
+    /// stores NULL).
+    bool inserir(const char *tabela, const QVariantMap &valores)
+    {
+        QStringList marcas;
+        for (qsizetype i = 0; i < valores.size(); ++i)
+            marcas << QStringLiteral("?");
+        return executar(QStringLiteral("INSERT INTO ") + QString::fromLatin1(tabela) + QStringLiteral(" (") +
+                            valores.keys().join(u',') + QStringLiteral(") VALUES (") + marcas.join(u',') +
+                            u')',
+                        valores.values());
+    }
+
     /// A law of the module's law table (what the law lookup finds).
     bool lei(int empresa, int numero)
     {
@@ -117,4 +132,24 @@ struct AmbienteGeracao
         return l;
     }
     const LinhaArquivo &ultimaLinha() const { return g->arquivos().constLast(); }
+
+    /// One field of every record of a file.
+    static QStringList coluna(const DataSet &ds, const char *campo)
+    {
+        QStringList r;
+        for (int i = 0; i < ds.recordCount(); ++i)
+            r << ds.row(i).asString(QString::fromLatin1(campo));
+        return r;
+    }
+
+    /// Compares fields of record `linha` with the expected texts (a failure names the field).
+    static void confere(const DataSet &ds, int linha, const QList<std::pair<const char *, QString>> &esperado)
+    {
+        QVERIFY2(linha < ds.recordCount(), "registro ausente");
+        for (const auto &[campo, valor] : esperado) {
+            const QString lido = ds.row(linha).asString(QString::fromLatin1(campo));
+            QVERIFY2(lido == valor, qPrintable(QString::fromLatin1(campo) + QStringLiteral(": \"") + lido +
+                                               QStringLiteral("\" != \"") + valor + u'"'));
+        }
+    }
 };
