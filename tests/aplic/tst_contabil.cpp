@@ -56,15 +56,16 @@ struct Ambiente
         QDir().mkpath(g->pastaNativa());
     }
 
-    /// One journal row; an empty `debito` or `credito` is NULL.
+    /// One journal row; an empty `debito` or `credito` is NULL. Amounts go in as text, which the
+    /// database reads exactly (a bound decimal would pass through a double).
     void lancar(int ug, const QDate &data, const QString &conta, const QString &debito,
                 const QString &credito, int ie, const QString &evento = {}, int sequencia = 0,
                 const QString &texto = u"LANÇAMENTO"_s)
     {
         QSqlQuery q(dm.Conexao());
-        QVERIFY(
-            q.prepare(u"INSERT INTO CONDIA_TCE (ID, UG, SEQUENCIA, DATAE, BALCO, DEBIT, CREDI, IE, EVENTO, "
-                      u"DISCRI) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s));
+        QVERIFY(q.prepare(
+            u"INSERT INTO CONDIA_TCE (ID, UG, SEQUENCIA, DATAE, BALCO, DEBIT, CREDI, IE, EVENTO, "
+            u"DISCRI) VALUES (?, ?, ?, ?, ?, CAST(? AS VARCHAR(24)), CAST(? AS VARCHAR(24)), ?, ?, ?)"_s));
         ++id;
         const QVariantList v{id,
                              ug,
@@ -287,6 +288,25 @@ private slots:
         QCOMPARE(valores(ds, u"12381010000"_s, u"2"_s), u"0.00 100.00 -4990.00"_s);
         ds.first();
         QCOMPARE(ds.asString(u"MCC_Data"), u"31/12/2013"_s);
+    }
+
+    // Amounts reach the file as the database keeps them: a round one, and one of more digits
+    // than a binary double holds.
+    void valoresExatos()
+    {
+        Ambiente a;
+        QVERIFY(a.g);
+        a.grupo(u"MENSAL"_s, u"03"_s);
+        a.plano(u"11311010100"_s, u"D"_s);
+        a.lancar(1, QDate(2013, 1, 5), u"11311010100"_s, u"196000000.00"_s, u"0"_s, 4);
+        a.lancar(1, QDate(2013, 3, 5), u"11311010100"_s, u"99999999999999.99"_s, u"12000"_s, 4);
+        DataSet ds = a.gerar(kMovimento);
+        QCOMPARE(valores(ds, u"11311010100"_s, u"2"_s), u"99999999999999.99 12000.00 196000000.00"_s);
+        QCOMPARE(valores(ds, u"10000000000"_s, u"2"_s), u"99999999999999.99 12000.00 196000000.00"_s);
+        DataSet diario = a.gerar(kDiario);
+        diario.first();
+        QCOMPARE(diario.asString(u"LCDTCE_ValorDebito"), u"99999999999999.99"_s);
+        QCOMPARE(diario.asString(u"LCDTCE_ValorCredito"), u"12000.00"_s);
     }
 
     void contaSinteticaSemFilha()

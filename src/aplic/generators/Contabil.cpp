@@ -48,6 +48,19 @@ constexpr Nivel kNiveis[] = {
     {1, nullptr},
 };
 
+/// An amount as the database writes it. The driver hands decimals over through a double (and
+/// writes a round one as "1.96e+08"); the database's own text is exact at any size.
+QString texto(const QString &valor)
+{
+    return u"CAST("_s + valor + u" AS VARCHAR(24))"_s;
+}
+
+/// An exact amount column (see `texto`) in the program's regional form, what `Ret` reads.
+QString valorExato(const ConsultaGeral &q, const QString &coluna)
+{
+    return q.asString(coluna).replace(u'.', u',');
+}
+
 /// The selection of one level over the month's (or opening's) sums per account `M`: the level's
 /// code (ECTCE_CODIGO), its prefix of the account (BALCO), the entity, the kind and the sums.
 QString selecaoNivel(const Nivel &n)
@@ -65,7 +78,9 @@ QString selecaoNivel(const Nivel &n)
     }
     QString sql = u"SELECT "_s + codigo + u" AS ECTCE_CODIGO, "_s + prefixo +
                   u" AS BALCO, M.UG AS EMPRESA, M.TMC AS TMC_CODIGO, COALESCE(SUM(M.D),0) AS "
-                  u"MCC_VALORDEBITO, COALESCE(SUM(M.C),0) AS MCC_VALORCREDITO FROM M"_s;
+                  u"MCC_VALORDEBITO, COALESCE(SUM(M.C),0) AS MCC_VALORCREDITO, "_s +
+                  texto(u"COALESCE(SUM(M.D),0)"_s) + u" AS DEBITO, "_s + texto(u"COALESCE(SUM(M.C),0)"_s) +
+                  u" AS CREDITO FROM M"_s;
     if (n.condicao)
         sql += u" WHERE "_s + QString::fromLatin1(n.condicao).arg(conta);
     return sql + u" GROUP BY 1,2,3,4"_s;
@@ -159,15 +174,17 @@ public:
         QString sql;
         QVariantList parametros;
         if (janeiro) {
-            sql = u"SELECT A.UG AS EMPRESA, A.BALCO, SUM(A.DEBIT) AS D2, SUM(A.CREDI) AS C2, SUM(A.DEBIT) AS "
-                  u"D3, SUM(A.CREDI) AS C3 FROM CONDIA_TCE A WHERE A.IE < 4"_s;
+            sql = u"SELECT A.UG AS EMPRESA, A.BALCO, "_s + texto(u"SUM(A.DEBIT)"_s) + u" AS D2, "_s +
+                  texto(u"SUM(A.CREDI)"_s) + u" AS C2, "_s + texto(u"SUM(A.DEBIT)"_s) + u" AS D3, "_s +
+                  texto(u"SUM(A.CREDI)"_s) + u" AS C3 FROM CONDIA_TCE A WHERE A.IE < 4"_s;
         } else {
-            sql = u"SELECT A.UG AS EMPRESA, A.BALCO, "
-                  u"SUM(CASE WHEN EXTRACT(MONTH FROM A.DATAE) < ? THEN A.DEBIT END) AS D2, "
-                  u"SUM(CASE WHEN EXTRACT(MONTH FROM A.DATAE) < ? THEN A.CREDI END) AS C2, "
-                  u"SUM(CASE WHEN A.IE < 34 THEN A.DEBIT END) AS D3, "
-                  u"SUM(CASE WHEN A.IE < 34 THEN A.CREDI END) AS C3 "
-                  u"FROM CONDIA_TCE A WHERE (EXTRACT(MONTH FROM A.DATAE) < ? OR A.IE < 34)"_s;
+            sql = u"SELECT A.UG AS EMPRESA, A.BALCO, "_s +
+                  texto(u"SUM(CASE WHEN EXTRACT(MONTH FROM A.DATAE) < ? THEN A.DEBIT END)"_s) +
+                  u" AS D2, "_s +
+                  texto(u"SUM(CASE WHEN EXTRACT(MONTH FROM A.DATAE) < ? THEN A.CREDI END)"_s) +
+                  u" AS C2, "_s + texto(u"SUM(CASE WHEN A.IE < 34 THEN A.DEBIT END)"_s) + u" AS D3, "_s +
+                  texto(u"SUM(CASE WHEN A.IE < 34 THEN A.CREDI END)"_s) +
+                  u" AS C3 FROM CONDIA_TCE A WHERE (EXTRACT(MONTH FROM A.DATAE) < ? OR A.IE < 34)"_s;
             const int mes = g.Mes.toInt();
             parametros = {mes, mes, mes};
         }
@@ -180,8 +197,8 @@ public:
         for (; !q.eof(); q.next()) {
             const QString empresa = q.asString(u"EMPRESA"_s);
             const QString conta = q.asString(u"BALCO"_s);
-            const Somas somas{decimal(q.asDecimal(u"D2"_s)), decimal(q.asDecimal(u"C2"_s)),
-                              decimal(q.asDecimal(u"D3"_s)), decimal(q.asDecimal(u"C3"_s))};
+            const Somas somas{decimal(q.asString(u"D2"_s)), decimal(q.asString(u"C2"_s)),
+                              decimal(q.asString(u"D3"_s)), decimal(q.asString(u"C3"_s))};
             // "LIKE '<prefix>%'": the account counts for each of its prefixes.
             for (qsizetype k = 1; k <= conta.size(); ++k) {
                 Somas &t = m_somas[chave(empresa, conta.left(k))];
@@ -305,8 +322,8 @@ void MOVIMENTO_CONTA_CONTABIL_TCEMT(Aplic2013 &g)
         const QString prefixo = q.asString(s("BALCO"));
         const QString empresa = q.asString(s("EMPRESA"));
         const QString tmc = q.asString(s("TMC_CODIGO"));
-        const QString debito = q.asString(s("MCC_VALORDEBITO"));
-        const QString credito = q.asString(s("MCC_VALORCREDITO"));
+        const QString debito = valorExato(q, s("DEBITO"));
+        const QString credito = valorExato(q, s("CREDITO"));
         g.Incrementar();
         const QString proxima = q.eof() ? QString() : q.asString(s("ECTCE_CODIGO"));
 
@@ -350,8 +367,8 @@ void LANCAMENTO_CONTABIL_DIARIO_TCE(Aplic2013 &g)
     QString sql =
         u"SELECT A.UG AS EMPRESA, A.SEQUENCIA, A.BALCO AS ECTCE_CODIGO, "
         u"CAST(CASE WHEN A.IE = 34 THEN '3' ELSE '2' END AS VARCHAR(1)) AS TMC_CODIGO, "
-        u"COALESCE(SUM(CAST(A.DEBIT AS NUMERIC(18,2))),0) AS MCC_VALORDEBITO, "
-        u"COALESCE(SUM(CAST(A.CREDI AS NUMERIC(18,2))),0) AS MCC_VALORCREDITO, "
+        u"CAST(COALESCE(SUM(CAST(A.DEBIT AS NUMERIC(18,2))),0) AS VARCHAR(24)) AS MCC_VALORDEBITO, "
+        u"CAST(COALESCE(SUM(CAST(A.CREDI AS NUMERIC(18,2))),0) AS VARCHAR(24)) AS MCC_VALORCREDITO, "
         u"A.DISCRI AS LCDTCE_HISTORICO FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO "
         u"WHERE A.IE IN (33,32,10,4,34) AND A.DATAE BETWEEN ? AND ?"_s;
     QVariantList parametros{primeiroDia(g), ultimoDia(g)};
@@ -377,8 +394,8 @@ void LANCAMENTO_CONTABIL_DIARIO_TCE(Aplic2013 &g)
         ds.setString(u"MCC_Data", Ret(u"S", data, 10));
         ds.setString(u"TMC_Codigo", Ret(u"S", q.asString(s("TMC_CODIGO")), 1));
         ds.setString(u"LCDTCE_NumSequencial", Ret(u"I", sequencia, 0));
-        ds.setString(u"LCDTCE_ValorDebito", Ret(u"V", q.asString(s("MCC_VALORDEBITO")), 2));
-        ds.setString(u"LCDTCE_ValorCredito", Ret(u"V", q.asString(s("MCC_VALORCREDITO")), 2));
+        ds.setString(u"LCDTCE_ValorDebito", Ret(u"V", valorExato(q, s("MCC_VALORDEBITO")), 2));
+        ds.setString(u"LCDTCE_ValorCredito", Ret(u"V", valorExato(q, s("MCC_VALORCREDITO")), 2));
         ds.setString(u"LCDTCE_Historico", Ret(u"S", historico, 255));
         ds.post();
         g.Incrementar();
