@@ -13,6 +13,7 @@ constexpr Dominio kDominios[] = {
     &controle,
     &contabil,
     &contrato,
+    &despesa,
 };
 
 struct Registro

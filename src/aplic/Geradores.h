@@ -32,5 +32,6 @@ const Gerador *porNome(QStringView nome);
 std::span<const Gerador> controle();
 std::span<const Gerador> contabil();
 std::span<const Gerador> contrato();
+std::span<const Gerador> despesa();
 
 } // namespace Geradores

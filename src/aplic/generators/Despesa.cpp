@@ -1,0 +1,521 @@
+// The monthly execution of the budget's expenditure: commitments and their annulments,
+// liquidations, payments with their documents, withholdings and their reversals, invoices and
+// receipts of occasional payments. Every file covers the run's month of the financial year.
+
+#include "aplic/Despesa.h"
+
+#include "aplic/Aplic2013.h"
+#include "aplic/Consultas.h"
+#include "aplic/Geradores.h"
+#include "aplic/Numeracao.h"
+#include "shell/BaseDados.h"
+#include "shell/Funcoes.h"
+
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+
+using Funcoes::Ret;
+using Funcoes::StrZero;
+using Numeracao::FragmentoSQL;
+
+namespace {
+
+const QString kResolverEmpenho = u"Módulo Contas > Despesa > 1 - Empenho"_s;
+const QString kResolverLiquidacao = u"Módulo Contas > Despesa > 2 - Liquidação"_s;
+
+/// The financial year of the database, as every source reads it.
+const QString kAnoBanco = u"(SELECT CADCLI.MEXER FROM CADCLI)"_s;
+
+/// `coluna` is dated in the run's month of the financial year.
+FragmentoSQL doMes(const Aplic2013 &g, const QString &coluna)
+{
+    return {u"EXTRACT(MONTH FROM "_s + coluna + u") = ? AND EXTRACT(YEAR FROM "_s + coluna + u") = "_s +
+                kAnoBanco,
+            {g.Mes.toInt()}};
+}
+
+/// The court's NNNNNN/AAAA of a document: its number and the year of its own date.
+QString numeroAno(const QString &numero, const QString &ano)
+{
+    return Ret(u"S", StrZero(6, numero) + u'/' + ano, 11);
+}
+
+QString campo(const ConsultaGeral &q, const QString &coluna)
+{
+    return q.asString(coluna);
+}
+
+bool vazio(const ConsultaGeral &q, const QString &coluna)
+{
+    return q.asString(coluna).trimmed().isEmpty();
+}
+
+/// One file of this domain: its name, its empty layout and the frame around its rows.
+class Arquivo
+{
+public:
+    Arquivo(Aplic2013 &g, const QString &tipo) : m_g(g)
+    {
+        g.ArqXML = tipo + u".XML"_s;
+        g.VarChavePrimaria.clear();
+        m_ok = g.CRIAR_ARQ();
+        if (m_ok)
+            ds = g.layout(tipo);
+    }
+
+    /// False when the type is not to be made in this run.
+    bool ok() const { return m_ok; }
+
+    /// Runs the source (rows of the run's entity); for each row `porLinha` fills the record
+    /// appended for it. Then the frame decides on the file.
+    template <typename F> void gravar(const FragmentoSQL &fonte, F porLinha)
+    {
+        m_g.SQL(fonte.sql, fonte.parametros, true);
+        const ConsultaGeral &q = m_g.CdsGeral;
+        while (!q.eof()) {
+            ds.append();
+            porLinha(q, q.recNo());
+            ds.post();
+            m_g.Incrementar();
+        }
+        m_g.Fecha_arq(ds.recordCount(), ds);
+    }
+
+    /// ORG_Codigo and UNOR_Codigo from ORG_CODIGO and UNOR_CODIGO of the row.
+    void orgaoUnidade(const ConsultaGeral &q)
+    {
+        ds.setString(u"ORG_Codigo", Ret(u"S", campo(q, u"ORG_CODIGO"_s), 2));
+        ds.setString(u"UNOR_Codigo", Ret(u"S", StrZero(3, campo(q, u"UNOR_CODIGO"_s)), 3));
+    }
+
+    /// An integer field from a text of the row; one that is not a number is logged for the row.
+    void inteiro(const QString &nome, const QString &valor, const QString &resolver)
+    {
+        Consultas::atribuirInteiro(m_g, ds, nome, valor, resolver, m_g.CdsGeral.recNo());
+    }
+
+    /// CONV_Numero and CONV_NumAditivo of the row's agreement, without messages.
+    void convenio(const ConsultaGeral &q)
+    {
+        Numeracao::VerificaCONV_NumAditivo(m_g, q.asString(u"CONV_NATUREZA"_s), false);
+        ds.setString(u"CONV_Numero", Ret(u"S", m_g.VarConvNumero, 16));
+        ds.setString(u"CONV_NumAditivo", Ret(u"S", m_g.VarConvNumAdit, 16));
+    }
+
+    DataSet ds;
+
+private:
+    Aplic2013 &m_g;
+    bool m_ok = false;
+};
+
+/// The agreement's columns for a source whose agreement table is `CV`.
+FragmentoSQL colunasConvenio(const Aplic2013 &g)
+{
+    FragmentoSQL f{u"CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, "_s, {}};
+    f += Numeracao::PreparaSQL_CONV_NUMADITIVO(g);
+    return f;
+}
+
+/// The court's tender modality of a commitment from its tender (`G`) or its modality text.
+const QString kModalidadeEmpenho =
+    u"CASE WHEN G.ESPECIETCE IS NOT NULL THEN G.ESPECIETCE "
+    "WHEN A.LICIT LIKE 'MAT / SERV - CONVITE' THEN '01' WHEN A.LICIT LIKE 'OBRA CONVITE' THEN '02' "
+    "WHEN A.LICIT LIKE 'MAT / SERV - TOMADA' THEN '03' WHEN A.LICIT LIKE 'OBRA TOMADA' THEN '04' "
+    "WHEN A.LICIT LIKE 'MAT / SERV - CONCORRENCIA' THEN '05' WHEN A.LICIT LIKE 'OBRA CONCORRENCIA' THEN '06' "
+    "WHEN A.LICIT LIKE 'LEIL%' THEN '07' WHEN A.LICIT LIKE 'DISPENSA%' THEN '08' "
+    "WHEN A.LICIT LIKE 'INEX%' THEN '09' WHEN A.LICIT LIKE 'PREGÃO PRESENCIAL' THEN '12' "
+    "WHEN A.LICIT LIKE 'PREGÃO ELETRÔNICO' THEN '13' ELSE '08' END"_s;
+
+// ---------------------------------------------------------------------------------- commitments
+
+void EMPENHO(Aplic2013 &g)
+{
+    Arquivo a(g, u"EMPENHO"_s);
+    if (!a.ok())
+        return;
+    FragmentoSQL s{
+        u"SELECT B.EMPRESA, B.ORGAO AS ORG_CODIGO, B.UNIDADE AS UNOR_CODIGO, A.NEMPG AS EMP_NUMERO, "
+        "EXTRACT(YEAR FROM A.DATAE) AS ANOEMPENHO, B.FUNCAO AS FN_CODIGO, B.SUBFUNCAO AS SFN_CODIGO, "
+        "B.PROGRAMA AS PRG_CODIGO, B.PROJATIV AS PRAT_NUMERO, A.CATEGORIA AS CTEC_CODIGO, "
+        "A.GRUPO AS NDESP_CODIGO, A.MODALIDADE AS MDAP_CODIGO, A.ELEMENTO AS ELDE_CODIGO, "
+        "A.DESDOBRO AS SELDE_CODIGO, COALESCE(B.GRUPO_TCE, '999') AS FREC_CODIGO, A.DATAE AS EMP_DATA, "
+        "CASE A.TPEM WHEN 'ES' THEN '1' WHEN 'GL' THEN '2' ELSE '3' END AS EMP_TIPO, A.VADEM AS EMP_VALOR, "
+        "SUBSTRING(A.PRODU FROM 1 FOR 255) AS EMP_DESCRICAO, "
+        "CASE WHEN SUBSTRING(A.CATEC FROM 1 FOR 3) = '3.1' OR SUBSTRING(A.LICIT FROM 1 FOR 1) = '' "
+        "OR A.LICIT IS NULL OR A.LICIT LIKE 'DISPENSA%' OR A.LICIT LIKE 'INEX%' OR A.ELEMENTO = '11' "
+        "THEN 'S' ELSE 'N' END AS EMP_COMPRADIRETAPROCESSO, "
+        "CASE WHEN A.TIPO_FUNDMT IS NOT NULL THEN A.TIPO_FUNDMT "
+        "WHEN SUBSTRING(A.CATEC FROM 1 FOR 3) = '3.1' THEN '2' "
+        "WHEN SUBSTRING(A.LICIT FROM 1 FOR 1) = '' THEN '2' "
+        "WHEN A.LICIT IS NULL OR A.LICIT LIKE '%24%' THEN '3' WHEN A.LICIT LIKE 'DISPENSA%' THEN '2' "
+        "WHEN A.LICIT LIKE 'INEX%' THEN '2' WHEN A.ELEMENTO = '11' THEN '2' "
+        "WHEN A.LICIT LIKE 'OUTRO NÃO APLICAVEL%' THEN '2' ELSE '1' END AS EMP_FUNDAMENTOCOMPRADIRETA, "
+        "CASE WHEN A.PROCLIC IS NOT NULL THEN "_s +
+            Numeracao::PreparaSQL_PLIC_NUMERO(u"A") + u" END AS PLIC_NUMERO, "_s + kModalidadeEmpenho +
+            u" AS MLIC_CODIGO, "
+            "CASE WHEN A.CONTRATO IS NOT NULL AND SUBSTRING(A.CONTRATO FROM 1 FOR 1) <> '' THEN '1' ELSE '3' "
+            "END AS EMP_INSTRUMENTOCONTRATO, A.CONTRATO AS CONT_NUMERO, CT.TIPOCO AS CONT_TIPO, "_s,
+        {}};
+    s += Numeracao::PreparaSQL_CONT_NUMADITIVO(g);
+    s += colunasConvenio(g);
+    s += u"A.TCEMT_TIPOENG AS EMP_TIPOSERVICOENGENHARIA, C.INSMF AS CG_IDENTIFICACAO "
+         "FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA INNER JOIN DESFOR C ON C.CODIF = A.CODIF "
+         "LEFT JOIN CONTRATOS CT ON CT.CODIGO = A.CONTRATO LEFT JOIN CADCONV CV ON CV.CONVENIO = A.CONVENIO "
+         "LEFT JOIN CADOBRA F ON F.NUMERO = A.CODOBRA LEFT JOIN CADLICITACAO I ON I.NLICITACAO = CT.NUMLIC "
+         "LEFT JOIN CADLIC G ON G.NUMLIC = I.NUMLIC "
+         "WHERE B.EXTRA = 'N' AND A.TPEM NOT IN ('RD', 'AN') AND A.VADEM > 0 AND "_s;
+    s += doMes(g, u"A.DATAE"_s);
+    s += u" ORDER BY A.NEMPG, A.DATAE"_s;
+
+    a.gravar(s, [&](const ConsultaGeral &q, int r) {
+        g.VarContNumero.clear();
+        g.VarContNumAdit.clear();
+        const QString cpf = Funcoes::MascaraCnpjCpfCei(campo(q, u"CG_IDENTIFICACAO"_s));
+        const QString empenho = numeroAno(campo(q, u"EMP_NUMERO"_s), campo(q, u"ANOEMPENHO"_s));
+        Numeracao::VerificaCONV_NumAditivo(g, campo(q, u"CONV_NATUREZA"_s), false);
+        if (campo(q, u"EMP_INSTRUMENTOCONTRATO"_s) == u"1")
+            Numeracao::VerificaCONT_NumAditivo(g, campo(q, u"CONT_NATUREZA"_s), true);
+
+        if (vazio(q, u"EMP_DESCRICAO"_s))
+            g.Log(u"Histórico do Empenho não Informado (Empenho: "_s + empenho + u')', kResolverEmpenho, r);
+
+        const QString assistencia = campo(q, u"FN_CODIGO"_s).trimmed() == u"08" ? u"2"_s : QString();
+
+        // A direct purchase on grounds 1 or 2 says nothing of its process.
+        const QString fundamento = campo(q, u"EMP_FUNDAMENTOCOMPRADIRETA"_s).trimmed();
+        QString processo;
+        if (fundamento.isEmpty() || !u"1,2"_s.contains(fundamento))
+            processo = Ret(u"S", campo(q, u"EMP_COMPRADIRETAPROCESSO"_s), 1);
+
+        const bool exigeLicitacao =
+            (fundamento == u"1" || processo == u"S") && fundamento != u"2" && processo != u"N";
+        if (exigeLicitacao && vazio(q, u"PLIC_NUMERO"_s)) {
+            g.Advertencia = true;
+            g.Log(u"ADVERTÊNCIA: Número da Licitação do Empenho não Informado (Empenho: "_s + empenho +
+                      u") "_s +
+                      u"(Obs.: De acordo com o Layout a regra do campo Obrigatório informar quando "
+                      "EMP_FundamentoCompraDireta = 1 ou EMP_CompraDiretaProcesso = 'S' E Proibido informar "
+                      "quando EMP_FundamentoCompraDireta = 2 ou EMP_CompraDiretaProcesso = 'N') "_s +
+                      u"EMP_FundamentoCompraDireta = \""_s + fundamento +
+                      u"\" - Emp_CompraDiretaProcesso = \""_s + processo,
+                  kResolverEmpenho + u' ', r);
+        }
+
+        if (!vazio(q, u"CONT_NUMERO"_s) && vazio(q, u"CONT_TIPO"_s))
+            g.Log(u"Tipo do Contrato do Empenho não Informado (Empenho: "_s + empenho + u')',
+                  kResolverEmpenho, r);
+
+        const QString elemento = StrZero(2, campo(q, u"ELDE_CODIGO"_s));
+        const QString subElemento = StrZero(2, campo(q, u"SELDE_CODIGO"_s));
+        QString engenharia;
+        if (campo(q, u"ELDE_CODIGO"_s).trimmed() == u"51" ||
+            u"3606,3622,3905,3916,3921"_s.contains(elemento + subElemento))
+            engenharia = Ret(u"S", campo(q, u"EMP_TIPOSERVICOENGENHARIA"_s), 2).trimmed();
+
+        QString fonte = campo(q, u"FREC_CODIGO"_s);
+        if (fonte.trimmed().isEmpty())
+            fonte = u"999"_s;
+
+        DataSet &ds = a.ds;
+        a.orgaoUnidade(q);
+        ds.setString(u"EMP_Numero", empenho);
+        ds.setString(u"FN_Codigo", Ret(u"S", campo(q, u"FN_CODIGO"_s), 2));
+        ds.setString(u"SFN_Codigo", Ret(u"S", campo(q, u"SFN_CODIGO"_s), 3));
+        ds.setString(u"PRG_Codigo", Ret(u"S", campo(q, u"PRG_CODIGO"_s), 4));
+        ds.setString(u"PRAT_Numero", Ret(u"S", u'0' + campo(q, u"PRAT_NUMERO"_s), 5));
+        ds.setString(u"CTEC_Codigo", Ret(u"S", campo(q, u"CTEC_CODIGO"_s), 1));
+        ds.setString(u"NDESP_Codigo", Ret(u"S", campo(q, u"NDESP_CODIGO"_s), 1));
+        ds.setString(u"MDAP_Codigo", Ret(u"S", campo(q, u"MDAP_CODIGO"_s), 2));
+        ds.setString(u"ELDE_Codigo", Ret(u"S", campo(q, u"ELDE_CODIGO"_s), 2));
+        ds.setString(u"SELDE_Codigo", Ret(u"S", campo(q, u"SELDE_CODIGO"_s), 2));
+        ds.setString(u"FREC_Codigo", Ret(u"S", fonte, 3));
+        ds.setString(u"EMP_BenefAssistenciaSocial", assistencia);
+        ds.setString(u"EMP_Data", Ret(u"D", campo(q, u"EMP_DATA"_s), 10));
+        ds.setString(u"EMP_Tipo", Ret(u"S", campo(q, u"EMP_TIPO"_s), 1));
+        ds.setString(u"EMP_Valor", Ret(u"V", campo(q, u"EMP_VALOR"_s), 2));
+        ds.setString(u"EMP_Descricao", Ret(u"S", campo(q, u"EMP_DESCRICAO"_s), 255));
+        ds.setString(u"EMP_CompraDiretaProcesso", processo);
+        ds.setString(u"CG_Identificacao", Ret(u"S", cpf, 20));
+        // The modality goes with the tender's number only.
+        if (exigeLicitacao && !vazio(q, u"PLIC_NUMERO"_s)) {
+            ds.setString(u"PLIC_Numero", Ret(u"S", campo(q, u"PLIC_NUMERO"_s), 16));
+            ds.setString(u"MLIC_Codigo", Ret(u"S", StrZero(2, campo(q, u"MLIC_CODIGO"_s)), 2));
+        }
+        const bool semContrato = g.VarContNumero.isEmpty();
+        ds.setString(u"EMP_InstrumentoContrato", semContrato ? u"3"_s : u"1"_s);
+        ds.setString(u"CONT_Numero", Ret(u"S", g.VarContNumero, 16));
+        ds.setString(u"CONT_NumAditivo", Ret(u"S", g.VarContNumAdit, 16));
+        if (!semContrato && !vazio(q, u"CONT_TIPO"_s))
+            a.inteiro(u"CONT_Tipo"_s, Ret(u"I", campo(q, u"CONT_TIPO"_s).trimmed(), 0), kResolverEmpenho);
+        ds.setString(u"CONV_Numero", Ret(u"S", g.VarConvNumero, 16));
+        ds.setString(u"CONV_NumAditivo", Ret(u"S", g.VarConvNumAdit, 16));
+        if (!engenharia.isEmpty())
+            a.inteiro(u"EMP_TipoServicoEngenharia"_s, engenharia, kResolverEmpenho);
+        if (!fundamento.isEmpty())
+            a.inteiro(u"EMP_FundamentoCompraDireta"_s, fundamento, kResolverEmpenho);
+    });
+}
+
+/// The commitment's number and year as every file below names it (B is the commitment).
+const QString kColunasEmpenho = u"B.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, "_s;
+
+QString numeroEmpenho(const ConsultaGeral &q)
+{
+    return numeroAno(campo(q, u"EMP_NUMERO"_s), campo(q, u"ANOEMPENHO"_s));
+}
+
+void ANULACAO_EMPENHO(Aplic2013 &g)
+{
+    Arquivo a(g, u"ANULACAO_EMPENHO"_s);
+    if (!a.ok())
+        return;
+    FragmentoSQL s{
+        u"SELECT B.EMPRESA, B.ORGAO AS ORG_CODIGO, B.UNIDADE AS UNOR_CODIGO, C.NEMPG AS EMP_NUMERO, "
+        "A.PKEMP AS ANUL_NUMNOTAANULACAO, EXTRACT(YEAR FROM C.DATAE) AS ANOEMP, A.DATAE AS ANUL_DATA, "
+        "(A.VADEM * -1) AS ANUL_VALOR, SUBSTRING(A.PRODU FROM 1 FOR 120) AS ANUL_MOTIVO, "
+        "CAST(5 AS INTEGER) AS ANUL_CODIGOMOTIVO "
+        "FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+        "INNER JOIN DESPES C ON C.PKEMP = A.PKEMPA "
+        "WHERE A.TPEM IN ('AN', 'DA') AND B.EXTRA = 'N' AND C.TPEM <> 'RD' AND "_s,
+        {}};
+    s += doMes(g, u"A.DATAE"_s);
+    s += u" ORDER BY A.DATAE, A.NEMPG"_s;
+    a.gravar(s, [&](const ConsultaGeral &q, int r) {
+        const QString ano = campo(q, u"ANOEMP"_s);
+        const QString empenho = numeroAno(campo(q, u"EMP_NUMERO"_s), ano);
+        if (vazio(q, u"ANUL_MOTIVO"_s))
+            g.Log(u"Histórico do Empenho de Anulação não pode ser vazio (Empenho: "_s +
+                      StrZero(6, campo(q, u"EMP_NUMERO"_s)) + u'/' + ano + u')',
+                  kResolverEmpenho, r);
+        DataSet &ds = a.ds;
+        a.orgaoUnidade(q);
+        ds.setString(u"EMP_Numero", empenho);
+        // The annulment note is numbered in the year of the commitment it annuls.
+        ds.setString(u"ANUL_NumNotaAnulacao", numeroAno(campo(q, u"ANUL_NUMNOTAANULACAO"_s), ano));
+        ds.setString(u"ANUL_Data", Ret(u"D", campo(q, u"ANUL_DATA"_s), 10));
+        ds.setString(u"ANUL_Valor", Ret(u"V", campo(q, u"ANUL_VALOR"_s), 2));
+        ds.setString(u"ANUL_Motivo", Ret(u"S", campo(q, u"ANUL_MOTIVO"_s), 120));
+        a.inteiro(u"ANUL_CodigoMotivo"_s, Ret(u"I", campo(q, u"ANUL_CODIGOMOTIVO"_s), 0), kResolverEmpenho);
+    });
+}
+
+// ------------------------------------------------------------------------------- liquidations
+
+/// The court's document type of a liquidation of a service or material element: 1 invoice,
+/// 2 receipt, 4 another document; null for other elements. `elemento` and `documento` are the
+/// commitment's element and the liquidation's document columns.
+QString tipoDocumentoHabil(const QString &elemento, const QString &documento)
+{
+    return u"CASE WHEN "_s + elemento +
+           u" IN ('30', '32', '35', '36', '37', '38', '39', '51', '52', '62') THEN CASE WHEN "_s + documento +
+           u" LIKE '%NOTA FISCAL%' THEN '1' WHEN "_s + documento +
+           u" LIKE '%RECIBO%' THEN '2' ELSE '4' END END"_s;
+}
+
+void LIQUIDACAO_EMPENHO(Aplic2013 &g)
+{
+    Arquivo a(g, u"LIQUIDACAO_EMPENHO"_s);
+    if (!a.ok())
+        return;
+    FragmentoSQL s{
+        u"SELECT C.EMPRESA, C.ORGAO AS ORG_CODIGO, C.UNIDADE AS UNOR_CODIGO, "_s + kColunasEmpenho +
+            u"A.NUMSUB AS LIQ_NUMERO, EXTRACT(YEAR FROM A.DATAE) AS ANOLIQUIDACAO, A.DATAE AS LIQ_DATA, "
+            "A.VADEM AS LIQ_VALOR, I.MATRICULA_TCE AS PESS_MATRICULA, "_s,
+        {}};
+    s += colunasConvenio(g);
+    s += tipoDocumentoHabil(u"B.ELEMENTO"_s, u"A.DOC"_s) +
+         u" AS LIQ_TIPODOCUMENTOHABIL FROM VIEWLIQ A INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
+         "INNER JOIN DESDIS C ON C.FICHA = B.FICHA INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA "
+         "LEFT JOIN CADCONV CV ON CV.CONVENIO = B.CONVENIO "
+         "LEFT JOIN TABAUTORIZADOR I ON I.PODER = C.PODER AND I.ORGAO = C.ORGAO AND I.UNIDADE = C.UNIDADE "
+         "WHERE C.EXTRA = 'N' AND B.TPEM NOT IN ('RD', 'AN', 'DA') AND A.VADEM > 0 AND "_s;
+    s += doMes(g, u"A.DATAE"_s);
+    s += u" ORDER BY A.DATAE, B.NEMPG, A.NUMSUB"_s;
+    a.gravar(s, [&](const ConsultaGeral &q, int r) {
+        DataSet &ds = a.ds;
+        a.convenio(q);
+        Despesa::VerificaDataPagamento(g, campo(q, u"EMP_NUMERO"_s), campo(q, u"LIQ_NUMERO"_s),
+                                       campo(q, u"LIQ_DATA"_s));
+        if (vazio(q, u"PESS_MATRICULA"_s))
+            g.Log(
+                u"Matricula do Responsável pela Liquidação não Informado. Empresa/Orgao/Unidade: "_s +
+                    campo(q, u"EMPRESA"_s) + u'/' + campo(q, u"ORG_CODIGO"_s) + u'/' +
+                    campo(q, u"UNOR_CODIGO"_s),
+                u"Módulo Contas > Cadastro Auxiliares > 10 - Autorizador de Despesa da Unidade Orçamentária"_s,
+                r);
+        a.orgaoUnidade(q);
+        ds.setString(u"EMP_Numero", numeroEmpenho(q));
+        ds.setString(u"LIQ_Numero", numeroAno(campo(q, u"LIQ_NUMERO"_s), campo(q, u"ANOLIQUIDACAO"_s)));
+        ds.setString(u"LIQ_Data", Ret(u"D", campo(q, u"LIQ_DATA"_s), 10));
+        ds.setString(u"LIQ_Valor", Ret(u"V", campo(q, u"LIQ_VALOR"_s), 2));
+        ds.setString(u"PESS_Matricula", Ret(u"S", StrZero(10, campo(q, u"PESS_MATRICULA"_s)), 10));
+        const QString tipo = Ret(u"S", campo(q, u"LIQ_TIPODOCUMENTOHABIL"_s), 1);
+        if (!tipo.trimmed().isEmpty())
+            a.inteiro(u"LIQ_TipoDocumentoHabil"_s, tipo, kResolverLiquidacao);
+    });
+}
+
+void ANULACAO_LIQUIDACAO_EMPENHO(Aplic2013 &g)
+{
+    Arquivo a(g, u"ANULACAO_LIQUIDACAO_EMPENHO"_s);
+    if (!a.ok())
+        return;
+    // An annulment whose liquidation is not found names liquidation 1 of the financial year.
+    FragmentoSQL s{
+        u"SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, "_s + kColunasEmpenho +
+            u"COALESCE(A.NUMSUBA, 1) AS LIQ_NUMERO, COALESCE(EXTRACT(YEAR FROM E.DATAE), Z.MEXER) AS ANOLIQ, "
+            u"A.NUMSUB AS ANUL_NUMNOTAANULACAO, A.DATAE AS ANUL_DATA, "
+            "SUM(A.VADEM * -1) AS ANUL_VALOR, SUBSTRING(A.PRODU FROM 1 FOR 120) AS ANUL_MOTIVO "
+            "FROM VIEWLIQ A INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
+            "INNER JOIN DESDIS D ON D.FICHA = B.FICHA "
+            "LEFT JOIN VIEWLIQ E ON E.PKEMP = A.PKEMP AND E.NUMSUB = A.NUMSUBA CROSS JOIN CADCLI Z "
+            "WHERE A.VADEM < 0 AND D.EXTRA = 'N' AND "_s,
+        {}};
+    s += doMes(g, u"A.DATAE"_s);
+    s += u" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 11 ORDER BY 9, 4, 8"_s;
+    a.gravar(s, [&](const ConsultaGeral &q, int r) {
+        const QString anulacao =
+            Ret(u"S", StrZero(6, campo(q, u"ANUL_NUMNOTAANULACAO"_s)) + u'/' + g.Ano, 11);
+        if (vazio(q, u"ANUL_MOTIVO"_s))
+            g.Log(u"Histórico da Anulação de Liquidação do Empenho não pode ser vazio (Empenho: "_s +
+                      StrZero(6, campo(q, u"EMP_NUMERO"_s)) + u'/' + campo(q, u"ANOEMPENHO"_s) +
+                      u", Liquidação de Anulação: "_s + anulacao + u')',
+                  kResolverLiquidacao, r);
+        DataSet &ds = a.ds;
+        a.orgaoUnidade(q);
+        ds.setString(u"EMP_Numero", numeroEmpenho(q));
+        ds.setString(u"LIQ_Numero", numeroAno(campo(q, u"LIQ_NUMERO"_s), campo(q, u"ANOLIQ"_s)));
+        ds.setString(u"ANUL_NumNotaAnulacao", anulacao);
+        ds.setString(u"ANUL_Data", Ret(u"D", campo(q, u"ANUL_DATA"_s), 10));
+        ds.setString(u"ANUL_Valor", Ret(u"V", campo(q, u"ANUL_VALOR"_s), 2));
+        ds.setString(u"ANUL_Motivo", Ret(u"S", campo(q, u"ANUL_MOTIVO"_s), 120));
+    });
+}
+
+// ----------------------------------------------------------------------------------- payments
+
+void PAGAMENTO_EMPENHO(Aplic2013 &g)
+{
+    Arquivo a(g, u"PAGAMENTO_EMPENHO"_s);
+    if (!a.ok())
+        return;
+    // One record per payment order and agreement: the sums first, the agreement's numbering
+    // over them.
+    FragmentoSQL s{u"SELECT P.EMPRESA, P.PGTO_NUMERO, P.ANOPAGAMENTO, P.PGTO_DATA, P.PGTO_VALOR, "_s, {}};
+    s += colunasConvenio(g);
+    s += u"P.CONVENIO FROM (SELECT D.EMPRESA, A.ORDPG AS PGTO_NUMERO, EXTRACT(YEAR FROM A.DTLAN) AS "
+         u"ANOPAGAMENTO, "
+         "A.DTLAN AS PGTO_DATA, C.CONVENIO, SUM(A.VALOR) AS PGTO_VALOR "
+         "FROM RATEIO_PAGAMENTO A INNER JOIN DESPES C ON C.PKEMP = A.PKEMP "
+         "INNER JOIN DESDIS D ON D.FICHA = C.FICHA "
+         "WHERE C.TPEM NOT IN ('RD', 'AN', 'DA') AND D.EXTRA = 'N' AND A.VALOR > 0 AND "_s;
+    s += doMes(g, u"A.DTLAN"_s);
+    s += u" GROUP BY 1, 2, 3, 4, 5) P LEFT JOIN CADCONV CV ON CV.CONVENIO = P.CONVENIO "
+         "ORDER BY P.ANOPAGAMENTO, P.PGTO_NUMERO, P.PGTO_DATA, P.CONVENIO"_s;
+    a.gravar(s, [&](const ConsultaGeral &q, int) {
+        DataSet &ds = a.ds;
+        ds.setString(u"PGTO_Numero", numeroAno(campo(q, u"PGTO_NUMERO"_s), campo(q, u"ANOPAGAMENTO"_s)));
+        ds.setString(u"PGTO_Data", Ret(u"D", campo(q, u"PGTO_DATA"_s), 10));
+        ds.setString(u"PGTO_Valor", Ret(u"V", campo(q, u"PGTO_VALOR"_s), 2));
+        a.convenio(q);
+    });
+}
+
+void ANULACAO_PAGAMENTO_EMPENHO(Aplic2013 &g)
+{
+    Arquivo a(g, u"ANULACAO_PAGAMENTO_EMPENHO"_s);
+    if (!a.ok())
+        return;
+    FragmentoSQL s{
+        u"SELECT COALESCE(G.EMPRESA, I.EMPRESA) AS EMPRESA, COALESCE(E.ORDPG, K.ORDPG) AS PGTO_NUMERO, "
+        "COALESCE(EXTRACT(YEAR FROM E.DTPAG), EXTRACT(YEAR FROM L.DTPAG)) AS ANOPAGAMENTO, "
+        "CASE WHEN A.ORDPG = 0 THEN A.PKEMP ELSE A.ORDPG END AS ANUL_NUMNOTAANULACAO, "
+        "EXTRACT(YEAR FROM A.DTLAN) AS ANOANULACAO, A.DTLAN AS ANUL_DATA, SUM(A.VALOR * -1) AS ANUL_VALOR "
+        "FROM RATEIO_PAGAMENTO A LEFT JOIN ORDPAG B ON B.ORDPG = A.ORDPG "
+        "LEFT JOIN DESSUB C ON C.PKEMP = A.PKEMP AND C.NUMSUB = A.NUMSUB "
+        "LEFT JOIN SUBORD D ON D.PKEMP = C.PKEMP AND D.NUMSUB = COALESCE(C.NUMSUBA, 1) "
+        "LEFT JOIN ORDPAG E ON E.ORDPG = D.ORDPG AND E.COMP = 'S' "
+        "LEFT JOIN DESPES F ON F.PKEMP = D.PKEMP LEFT JOIN DESDIS G ON G.FICHA = F.FICHA "
+        "LEFT JOIN DESPES H ON H.PKEMP = A.PKEMP LEFT JOIN DESDIS I ON I.FICHA = H.FICHA "
+        "LEFT JOIN SUBORD K ON K.PKEMP = H.PKEMPA LEFT JOIN ORDPAG L ON L.ORDPG = K.ORDPG "
+        "WHERE A.VALOR < 0 AND "_s,
+        {}};
+    s += doMes(g, u"A.DTLAN"_s);
+    s += u" GROUP BY 1, 2, 3, 4, 5, 6 ORDER BY 6, 4"_s;
+    a.gravar(s, [&](const ConsultaGeral &q, int) {
+        DataSet &ds = a.ds;
+        ds.setString(u"PGTO_Numero", numeroAno(campo(q, u"PGTO_NUMERO"_s), campo(q, u"ANOPAGAMENTO"_s)));
+        ds.setString(u"ANUL_NumNotaAnulacao",
+                     numeroAno(campo(q, u"ANUL_NUMNOTAANULACAO"_s), campo(q, u"ANOANULACAO"_s)));
+        ds.setString(u"ANUL_Data", Ret(u"D", campo(q, u"ANUL_DATA"_s), 10));
+        ds.setString(u"ANUL_Valor", Ret(u"V", campo(q, u"ANUL_VALOR"_s), 2));
+        ds.setString(u"ANUL_Motivo", u"ANULAÇÃO DE PAGAMENTO"_s);
+    });
+}
+
+constexpr Geradores::Gerador kGeradores[] = {
+    {"EMPENHO"_L1, &EMPENHO},
+    {"ANULACAO_EMPENHO"_L1, &ANULACAO_EMPENHO},
+    {"LIQUIDACAO_EMPENHO"_L1, &LIQUIDACAO_EMPENHO},
+    {"ANULACAO_LIQUIDACAO_EMPENHO"_L1, &ANULACAO_LIQUIDACAO_EMPENHO},
+    {"PAGAMENTO_EMPENHO"_L1, &PAGAMENTO_EMPENHO},
+    {"ANULACAO_PAGAMENTO_EMPENHO"_L1, &ANULACAO_PAGAMENTO_EMPENHO},
+};
+
+} // namespace
+
+std::span<const Geradores::Gerador> Geradores::despesa()
+{
+    return kGeradores;
+}
+
+QString Despesa::AchaCNPJFornecedor(Aplic2013 &g, const QString &cnpj)
+{
+    QSqlQuery q(g.dm().Conexao());
+    q.setForwardOnly(true);
+    q.prepare(u"SELECT FIRST 1 NOME FROM DESFOR WHERE INSMF = ? ORDER BY CODIF"_s);
+    q.addBindValue(cnpj);
+    if (q.exec() && q.next())
+        return q.value(0).toString();
+    return {};
+}
+
+void Despesa::VerificaDataPagamento(Aplic2013 &g, const QString &nempg, const QString &numSub,
+                                    const QString &dataLiq)
+{
+    QString sql =
+        u"SELECT DISTINCT ORDPAG.DATAE AS DATALIQ, ORDPAG.DATAE AS DATAPAG, "_s +
+        tipoDocumentoHabil(u"DESPES.ELEMENTO"_s, u"VIEWLIQ.DOC"_s) +
+        u" AS TIPODOC FROM VIEWVAPAG INNER JOIN DESPES ON DESPES.PKEMP = VIEWVAPAG.PKEMP "
+        "INNER JOIN DESSUB ON DESSUB.PKEMP = VIEWVAPAG.PKEMP AND DESSUB.NUMSUB = VIEWVAPAG.NUMSUB "
+        "INNER JOIN VIEWLIQ ON VIEWLIQ.PKEMP = DESSUB.PKEMP "
+        "AND VIEWLIQ.NUMSUB = COALESCE(DESSUB.NUMLIQ, DESSUB.NUMSUB) "
+        "INNER JOIN DESFOR ON DESFOR.CODIF = DESPES.CODIF LEFT JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA "
+        "LEFT JOIN SUBORD ON SUBORD.PKEMP = VIEWVAPAG.PKEMP AND SUBORD.NUMSUB = VIEWVAPAG.NUMSUB "
+        "LEFT JOIN ORDPAG ON ORDPAG.ORDPG = SUBORD.ORDPG "
+        "LEFT JOIN TABCATEC ON (TABCATEC.CATEC = DESPES.CATEC OR TABCATEC.CATEC = DESPES.CATEC_ANT) "
+        "WHERE DESPES.NEMPG = ? AND VIEWLIQ.NUMSUB = ? AND DESDIS.EXTRA = 'N' "
+        "AND (DESPES.BALCO_TCE LIKE '%3339035%' OR DESPES.BALCO_TCE LIKE '%3339036%' "
+        "OR DESPES.BALCO_TCE LIKE '%3339039%')"_s;
+    QVariantList valores{nempg.trimmed().toLongLong(), numSub.trimmed().toLongLong()};
+    if (g.Entidade.toInt() > 0) {
+        sql += u" AND DESDIS.EMPRESA = ?"_s;
+        valores << g.Entidade.toInt();
+    }
+    QSqlQuery q(g.dm().Conexao());
+    q.setForwardOnly(true);
+    q.prepare(sql);
+    for (const QVariant &v : valores)
+        q.addBindValue(v);
+    if (!q.exec() || !q.next())
+        return;
+    if (q.value(2).toString().trimmed() != u"2")
+        return;
+    if (textoRegional(q.value(0)) != dataLiq) {
+        g.Advertencia = true;
+        g.Log(u"ADVERTÊNCIA: Para Liquidação de RECIBOS a Data precisa ser a mesma data da Liquidação."_s,
+              u"Módulo Contas > Ordem de Pagamento > Empenho: '"_s + nempg + u'\'', g.CdsGeral.recNo());
+    }
+}

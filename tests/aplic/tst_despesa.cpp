@@ -1,0 +1,529 @@
+// The expenditure execution files on a real embedded database: commitments, liquidations,
+// payments and their annulments; generated files are read back field by field.
+
+#include "aplic/Aplic2013.h"
+#include "aplic/Despesa.h"
+#include "aplic/Geradores.h"
+#include "shell/BaseDados.h"
+#include "shell/DataPacketReader.h"
+#include "support/InstalacaoTeste.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Campos = QList<std::pair<const char *, QString>>;
+
+const QVariant kNulo{QMetaType::fromType<QString>()};
+
+/// Every table a test of this file fills; emptied before each test.
+const char *const kTabelas[] = {
+    "DESPES", "DESDIS",    "DESFOR",  "DESSUB", "ORDPAG",       "SUBORD",         "RATEIO_PAGAMENTO",
+    "DESCON", "CONTRATOS", "CADCONV", "CADLIC", "CADLICITACAO", "TABAUTORIZADOR",
+};
+
+const QString kResolverEmpenho = u"Módulo Contas > Despesa > 1 - Empenho"_s;
+
+} // namespace
+
+class TstDespesa : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<InstalacaoTeste> m_inst;
+    MensageiroGravado m_msgs;
+    std::unique_ptr<TDM> m_dm;
+    std::unique_ptr<Aplic2013> g;
+
+    QString saida() const { return m_inst->raiz() + u"/saida/"_s; }
+
+    bool exec(const QString &sql, const QVariantList &valores = {})
+    {
+        QSqlQuery q(m_dm->Conexao());
+        bool ok = q.prepare(sql);
+        for (qsizetype i = 0; ok && i < valores.size(); ++i)
+            q.bindValue(int(i), valores[i]);
+        ok = ok && q.exec();
+        if (!ok)
+            qWarning() << sql << q.lastError().text();
+        return ok;
+    }
+
+    bool inserir(const char *tabela, const QVariantMap &valores)
+    {
+        QStringList marcas;
+        for (qsizetype i = 0; i < valores.size(); ++i)
+            marcas << u"?"_s;
+        return exec(u"INSERT INTO "_s + QString::fromLatin1(tabela) + u" ("_s + valores.keys().join(u',') +
+                        u") VALUES ("_s + marcas.join(u',') + u')',
+                    valores.values());
+    }
+
+    /// A budgetary allocation of `empresa`: organ 02, unit 01, function 12, sub-function 361.
+    bool ficha(int codigo, int empresa, const QVariantMap &outros = {})
+    {
+        QVariantMap v{{u"FICHA"_s, codigo},       {u"EMPRESA"_s, empresa},    {u"PODER"_s, u"01"_s},
+                      {u"ORGAO"_s, u"02"_s},      {u"UNIDADE"_s, u"01"_s},    {u"FUNCAO"_s, u"12"_s},
+                      {u"SUBFUNCAO"_s, u"361"_s}, {u"PROGRAMA"_s, u"0004"_s}, {u"PROJATIV"_s, u"2010"_s},
+                      {u"EXTRA"_s, u"N"_s},       {u"GRUPO_TCE"_s, u"101"_s}, {u"BALCO"_s, u"5221101"_s}};
+        v.insert(outros);
+        return inserir("DESDIS", v);
+    }
+
+    /// An ordinary commitment of allocation 1 to creditor 7, element 30/01, by tender.
+    bool empenho(int pk, int numero, const QDate &data, const QVariantMap &outros = {})
+    {
+        QVariantMap v{{u"PKEMP"_s, pk},
+                      {u"NEMPG"_s, numero},
+                      {u"DATAE"_s, data},
+                      {u"TPEM"_s, u"OR"_s},
+                      {u"FICHA"_s, 1},
+                      {u"CODIF"_s, 7},
+                      {u"VADEM"_s, u"1234.56"_s},
+                      {u"PRODU"_s, u"AQUISIÇÃO DE MATERIAL DE EXPEDIENTE"_s},
+                      {u"CATEC"_s, u"3.3.90.30.01"_s},
+                      {u"CATEGORIA"_s, u"3"_s},
+                      {u"GRUPO"_s, u"3"_s},
+                      {u"MODALIDADE"_s, u"90"_s},
+                      {u"ELEMENTO"_s, u"30"_s},
+                      {u"DESDOBRO"_s, u"01"_s},
+                      {u"BALCO_TCE"_s, u"33390300100"_s},
+                      {u"LICIT"_s, u"MAT / SERV - CONVITE"_s}};
+        v.insert(outros);
+        return inserir("DESPES", v);
+    }
+
+    /// A liquidation (or, with a negative value and `anulada`, its annulment) of commitment `pk`.
+    bool liquidacao(int pk, int numsub, const QDate &data, const QString &valor,
+                    const QVariantMap &outros = {})
+    {
+        QVariantMap v{
+            {u"PKEMP"_s, pk},    {u"NUMSUB"_s, numsub},        {u"DATAE"_s, data},
+            {u"VADEM"_s, valor}, {u"DOC"_s, u"NOTA FISCAL"_s}, {u"PRODU"_s, u"ESTORNO DE LIQUIDAÇÃO"_s}};
+        v.insert(outros);
+        return inserir("DESSUB", v);
+    }
+
+    /// A part of a payment order: liquidation `numsub` of commitment `pk` paid from `conta`.
+    bool rateio(int id, int pk, int numsub, int ordem, const QDate &data, const QString &valor, int conta = 1)
+    {
+        return inserir("RATEIO_PAGAMENTO", {{u"ID"_s, id},
+                                            {u"PKEMP"_s, pk},
+                                            {u"NUMSUB"_s, numsub},
+                                            {u"ORDPG"_s, ordem},
+                                            {u"DTLAN"_s, data},
+                                            {u"VALOR"_s, valor},
+                                            {u"CONTA"_s, conta}});
+    }
+
+    /// A complete payment order of liquidation `numsub` of commitment `pk`.
+    bool ordem(int numero, int pk, int numsub, const QDate &emissao, const QDate &pagamento)
+    {
+        return inserir("ORDPAG", {{u"ORDPG"_s, numero},
+                                  {u"DATAE"_s, emissao},
+                                  {u"DTPAG"_s, pagamento},
+                                  {u"VALOR"_s, u"500"_s},
+                                  {u"COMP"_s, u"S"_s}}) &&
+               inserir(
+                   "SUBORD",
+                   {{u"PKEMP"_s, pk}, {u"NUMSUB"_s, numsub}, {u"ORDPG"_s, numero}, {u"VALOR"_s, u"500"_s}});
+    }
+
+    /// Runs a generator; the file it saved, read back (no fields when none was saved).
+    DataSet gerar(const char *tipo)
+    {
+        const Geradores::Gerador *ger = Geradores::porNome(QString::fromLatin1(tipo));
+        if (!ger) {
+            qWarning() << "sem gerador" << tipo;
+            return DataSet();
+        }
+        ger->gerar(*g);
+        DataSet lido;
+        const QString arquivo = g->pastaNativa() + QString::fromLatin1(tipo) + u".XML"_s;
+        QString erro;
+        if (QFile::exists(arquivo) && !DataPacketReader::readFile(arquivo, lido, &erro))
+            qWarning() << erro;
+        return lido;
+    }
+
+    /// The log: "ERRO|description|resolver" (or "ADVERTENCIA|…"), in order.
+    QStringList log() const
+    {
+        QStringList r;
+        for (int i = 0; i < g->CdsLog.recordCount(); ++i) {
+            const RowView l = g->CdsLog.row(i);
+            r << l.asString(u"STATUS").trimmed() + u'|' + l.asString(u"DESCRICAO").trimmed() + u'|' +
+                     l.asString(u"RESOLVER");
+        }
+        return r;
+    }
+
+    static QStringList coluna(const DataSet &ds, const char *campo)
+    {
+        QStringList r;
+        for (int i = 0; i < ds.recordCount(); ++i)
+            r << ds.row(i).asString(QString::fromLatin1(campo));
+        return r;
+    }
+
+    static void confere(const DataSet &ds, int linha, const Campos &esperado)
+    {
+        QVERIFY2(linha < ds.recordCount(), "registro ausente");
+        for (const auto &[campo, valor] : esperado)
+            QVERIFY2(ds.row(linha).asString(QString::fromLatin1(campo)) == valor,
+                     qPrintable(QString::fromLatin1(campo) + u": \""_s +
+                                ds.row(linha).asString(QString::fromLatin1(campo)) + u"\" != \""_s + valor +
+                                u'"'));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_inst = std::make_unique<InstalacaoTeste>();
+        QVERIFY(m_inst->valida());
+        const QString erro = m_inst->criarBanco();
+        QVERIFY2(erro.isEmpty(), qPrintable(erro));
+        m_dm = std::make_unique<TDM>(m_msgs, u"despesa"_s);
+        QVERIFY(m_dm->conectar());
+    }
+
+    void init()
+    {
+        for (const char *t : kTabelas)
+            QVERIFY(exec(u"DELETE FROM "_s + QString::fromLatin1(t)));
+        QVERIFY(exec(u"UPDATE CADCLI SET TCEMT_NUMLIC = 'S', TCEMT_CONTA = 'R'"_s));
+        QDir(saida()).removeRecursively();
+        g = std::make_unique<Aplic2013>(*m_dm, m_msgs);
+        g->Caminho = saida();
+        g->Ano = u"2013"_s;
+        g->Entidade = u"1"_s;
+        g->Pasta = u"MENSAL\\"_s;
+        g->TipoPasta = u"MENSAL"_s;
+        g->Mes = u"03"_s;
+        g->iniciarExecucao();
+        QDir().mkpath(g->pastaNativa());
+        QVERIFY(inserir(
+            "DESFOR",
+            {{u"CODIF"_s, 7}, {u"NOME"_s, u"PAPELARIA CENTRAL LTDA"_s}, {u"INSMF"_s, u"04252011000110"_s}}));
+        QVERIFY(inserir("DESFOR",
+                        {{u"CODIF"_s, 9}, {u"NOME"_s, u"OUTRO NOME"_s}, {u"INSMF"_s, u"04252011000110"_s}}));
+        QVERIFY(ficha(1, 1));
+    }
+
+    void cleanup() { g.reset(); }
+
+    void cleanupTestCase()
+    {
+        m_dm.reset();
+        m_inst.reset();
+    }
+
+    // ---------------------------------------------------------------------------- EMPENHO
+
+    void empenhoCampos()
+    {
+        QVERIFY(empenho(1, 12, QDate(2013, 3, 5),
+                        {{u"PROCLIC"_s, u"000034/13"_s}, {u"FICHA"_s, 1}, {u"TPEM"_s, u"ES"_s}}));
+        // Outside the month, an annulment, another entity and an extra-budgetary allocation.
+        QVERIFY(empenho(2, 13, QDate(2013, 4, 1)));
+        QVERIFY(empenho(3, 14, QDate(2013, 3, 6), {{u"TPEM"_s, u"AN"_s}, {u"VADEM"_s, u"-10"_s}}));
+        QVERIFY(ficha(2, 2));
+        QVERIFY(empenho(4, 15, QDate(2013, 3, 6), {{u"FICHA"_s, 2}}));
+        QVERIFY(ficha(3, 1, {{u"EXTRA"_s, u"S"_s}}));
+        QVERIFY(empenho(5, 16, QDate(2013, 3, 6), {{u"FICHA"_s, 3}}));
+
+        const DataSet ds = gerar("EMPENHO");
+        QCOMPARE(log(), QStringList());
+        QCOMPARE(ds.recordCount(), 1);
+        confere(ds, 0,
+                {{"ORG_Codigo", u"02"_s},
+                 {"UNOR_Codigo", u"001"_s},
+                 {"EMP_Numero", u"000012/2013"_s},
+                 {"FN_Codigo", u"12"_s},
+                 {"SFN_Codigo", u"361"_s},
+                 {"PRG_Codigo", u"0004"_s},
+                 {"PRAT_Numero", u"02010"_s},
+                 {"CTEC_Codigo", u"3"_s},
+                 {"NDESP_Codigo", u"3"_s},
+                 {"MDAP_Codigo", u"90"_s},
+                 {"ELDE_Codigo", u"30"_s},
+                 {"SELDE_Codigo", u"01"_s},
+                 {"FREC_Codigo", u"101"_s},
+                 {"EMP_BenefAssistenciaSocial", QString()},
+                 {"EMP_Data", u"05/03/2013"_s},
+                 {"EMP_Tipo", u"1"_s},
+                 {"EMP_Valor", u"1234.56"_s},
+                 {"EMP_Descricao", u"AQUISIÇÃO DE MATERIAL DE EXPEDIENTE"_s},
+                 {"EMP_CompraDiretaProcesso", QString()},
+                 {"CG_Identificacao", u"04.252.011/0001-10"_s},
+                 {"PLIC_Numero", u"00000000034/2013"_s},
+                 {"MLIC_Codigo", u"01"_s},
+                 {"EMP_InstrumentoContrato", u"3"_s},
+                 {"CONT_Numero", QString()},
+                 {"CONT_Tipo", QString()},
+                 {"EMP_TipoServicoEngenharia", QString()},
+                 {"EMP_FundamentoCompraDireta", u"1"_s}});
+    }
+
+    void empenhoLicitacao()
+    {
+        // Ground 1 without a tender number: a warning, and no tender fields.
+        QVERIFY(empenho(1, 12, QDate(2013, 3, 5), {{u"TIPO_FUNDMT"_s, u"1"_s}}));
+        // Ground 2 (a waiver): neither the warning nor the tender fields, even with a number.
+        QVERIFY(empenho(2, 13, QDate(2013, 3, 6),
+                        {{u"LICIT"_s, u"DISPENSA DE LICITAÇÃO"_s}, {u"PROCLIC"_s, u"000034/13"_s}}));
+        // Ground 3 ("24" in the text) with a direct-purchase process: the tender is required.
+        QVERIFY(empenho(3, 14, QDate(2013, 3, 7),
+                        {{u"LICIT"_s, kNulo}, {u"PROCLIC"_s, u"000035/13"_s}, {u"FICHA"_s, 1}}));
+        const DataSet ds = gerar("EMPENHO");
+        QCOMPARE(
+            log(),
+            QStringList{
+                u"ADVERTENCIA|ADVERTÊNCIA: Número da Licitação do Empenho não Informado (Empenho: "
+                "000012/2013) (Obs.: De acordo com o Layout a regra do campo Obrigatório informar quando "
+                "EMP_FundamentoCompraDireta = 1 ou EMP_CompraDiretaProcesso = 'S' E Proibido informar "
+                "quando EMP_FundamentoCompraDireta = 2 ou EMP_CompraDiretaProcesso = 'N') "
+                "EMP_FundamentoCompraDireta = \"1\" - Emp_CompraDiretaProcesso = \"|"_s +
+                kResolverEmpenho + u' '});
+        QCOMPARE(coluna(ds, "EMP_Numero"),
+                 (QStringList{u"000012/2013"_s, u"000013/2013"_s, u"000014/2013"_s}));
+        QCOMPARE(coluna(ds, "PLIC_Numero"), (QStringList{QString(), QString(), u"00000000035/2013"_s}));
+        QCOMPARE(coluna(ds, "MLIC_Codigo"), (QStringList{QString(), QString(), u"08"_s}));
+        QCOMPARE(coluna(ds, "EMP_FundamentoCompraDireta"), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+        QCOMPARE(coluna(ds, "EMP_CompraDiretaProcesso"), (QStringList{QString(), QString(), u"S"_s}));
+    }
+
+    void empenhoErros()
+    {
+        // No history, and a contract without type: both are errors and the file is withheld.
+        QVERIFY(inserir("CONTRATOS", {{u"CODIGO"_s, u"0012/13"_s},
+                                      {u"EMPRESA"_s, 1},
+                                      {u"CODIF"_s, 7},
+                                      {u"DTASSI"_s, QDate(2013, 1, 10)}}));
+        QVERIFY(
+            empenho(1, 12, QDate(2013, 3, 5),
+                    {{u"PRODU"_s, u"  "_s}, {u"CONTRATO"_s, u"0012/13"_s}, {u"PROCLIC"_s, u"000034/13"_s}}));
+        const DataSet ds = gerar("EMPENHO");
+        QCOMPARE(ds.recordCount(), 0);
+        const QStringList l = log();
+        QVERIFY(l.contains(u"ERRO|Histórico do Empenho não Informado (Empenho: 000012/2013)|"_s +
+                           kResolverEmpenho));
+        QVERIFY(l.contains(u"ERRO|Tipo do Contrato do Empenho não Informado (Empenho: 000012/2013)|"_s +
+                           kResolverEmpenho));
+        QVERIFY(g->ComErros);
+    }
+
+    void empenhoEngenharia()
+    {
+        // Element 51 keeps its engineering type; element 30/01 drops it; social assistance.
+        QVERIFY(ficha(4, 1, {{u"FUNCAO"_s, u"08"_s}, {u"GRUPO_TCE"_s, kNulo}}));
+        QVERIFY(empenho(
+            1, 12, QDate(2013, 3, 5),
+            {{u"ELEMENTO"_s, u"51"_s}, {u"TCEMT_TIPOENG"_s, u"02"_s}, {u"PROCLIC"_s, u"000034/13"_s}}));
+        QVERIFY(empenho(2, 13, QDate(2013, 3, 5),
+                        {{u"TCEMT_TIPOENG"_s, u"02"_s}, {u"FICHA"_s, 4}, {u"PROCLIC"_s, u"000034/13"_s}}));
+        const DataSet ds = gerar("EMPENHO");
+        QCOMPARE(log(), QStringList());
+        QCOMPARE(coluna(ds, "EMP_TipoServicoEngenharia"), (QStringList{u"2"_s, QString()}));
+        QCOMPARE(coluna(ds, "EMP_BenefAssistenciaSocial"), (QStringList{QString(), u"2"_s}));
+        QCOMPARE(coluna(ds, "FREC_Codigo"), (QStringList{u"101"_s, u"999"_s}));
+    }
+
+    // ------------------------------------------------------------------- annulments of commitments
+
+    void anulacaoEmpenho()
+    {
+        QVERIFY(empenho(1, 12, QDate(2013, 2, 1)));
+        QVERIFY(empenho(5, 40, QDate(2013, 3, 5),
+                        {{u"TPEM"_s, u"AN"_s},
+                         {u"PKEMPA"_s, 1},
+                         {u"VADEM"_s, u"-100.5"_s},
+                         {u"PRODU"_s, u"ANULAÇÃO PARCIAL"_s}}));
+        QVERIFY(empenho(6, 41, QDate(2013, 3, 6),
+                        {{u"TPEM"_s, u"DA"_s}, {u"PKEMPA"_s, 1}, {u"VADEM"_s, u"-1"_s}}));
+        const DataSet ds = gerar("ANULACAO_EMPENHO");
+        QCOMPARE(log(), QStringList());
+        QCOMPARE(ds.recordCount(), 2);
+        confere(ds, 0,
+                {{"ORG_Codigo", u"02"_s},
+                 {"UNOR_Codigo", u"001"_s},
+                 {"EMP_Numero", u"000012/2013"_s},
+                 {"ANUL_NumNotaAnulacao", u"000005/2013"_s},
+                 {"ANUL_Data", u"05/03/2013"_s},
+                 {"ANUL_Valor", u"100.50"_s},
+                 {"ANUL_Motivo", u"ANULAÇÃO PARCIAL"_s},
+                 {"ANUL_CodigoMotivo", u"5"_s},
+                 {"ANUL_NumProcessoTCE", QString()}});
+        QCOMPARE(coluna(ds, "ANUL_NumNotaAnulacao"), (QStringList{u"000005/2013"_s, u"000006/2013"_s}));
+    }
+
+    void anulacaoEmpenhoSemHistorico()
+    {
+        QVERIFY(empenho(1, 12, QDate(2013, 2, 1)));
+        QVERIFY(
+            empenho(5, 40, QDate(2013, 3, 5),
+                    {{u"TPEM"_s, u"AN"_s}, {u"PKEMPA"_s, 1}, {u"VADEM"_s, u"-100"_s}, {u"PRODU"_s, kNulo}}));
+        QCOMPARE(gerar("ANULACAO_EMPENHO").recordCount(), 0);
+        QCOMPARE(log(), QStringList{u"ERRO|Histórico do Empenho de Anulação não pode ser vazio (Empenho: "
+                                    "000012/2013)|"_s +
+                                    kResolverEmpenho});
+    }
+
+    // ------------------------------------------------------------------------------- liquidations
+
+    void liquidacaoEmpenho()
+    {
+        QVERIFY(inserir("TABAUTORIZADOR", {{u"PODER"_s, u"01"_s},
+                                           {u"ORGAO"_s, u"02"_s},
+                                           {u"UNIDADE"_s, u"01"_s},
+                                           {u"MATRICULA_TCE"_s, u"123"_s}}));
+        QVERIFY(empenho(1, 12, QDate(2013, 2, 1)));
+        QVERIFY(liquidacao(1, 1, QDate(2013, 3, 5), u"500"_s, {{u"DOC"_s, u"NOTA FISCAL 99"_s}}));
+        QVERIFY(liquidacao(1, 2, QDate(2013, 4, 5), u"500"_s));
+        QVERIFY(liquidacao(1, 3, QDate(2013, 3, 9), u"-100"_s, {{u"NUMSUBA"_s, 1}}));
+        // A part of liquidation 1 paid on its own is not a liquidation.
+        QVERIFY(liquidacao(1, 4, QDate(2013, 3, 9), u"50"_s, {{u"NUMLIQ"_s, 1}}));
+        QVERIFY(empenho(2, 13, QDate(2013, 3, 1), {{u"ELEMENTO"_s, u"14"_s}}));
+        QVERIFY(liquidacao(2, 1, QDate(2013, 3, 6), u"70.1"_s, {{u"DOC"_s, u"RECIBO"_s}}));
+        const DataSet ds = gerar("LIQUIDACAO_EMPENHO");
+        QCOMPARE(log(), QStringList());
+        QCOMPARE(ds.recordCount(), 2);
+        confere(ds, 0,
+                {{"ORG_Codigo", u"02"_s},
+                 {"UNOR_Codigo", u"001"_s},
+                 {"EMP_Numero", u"000012/2013"_s},
+                 {"LIQ_Numero", u"000001/2013"_s},
+                 {"LIQ_Data", u"05/03/2013"_s},
+                 {"LIQ_Valor", u"500.00"_s},
+                 {"PESS_Matricula", u"0000000123"_s},
+                 {"LIQ_TipoDocumentoHabil", u"1"_s},
+                 {"CONV_Numero", QString()},
+                 {"LIQ_DataExigibilidade", QString()}});
+        confere(ds, 1,
+                {{"EMP_Numero", u"000013/2013"_s},
+                 {"LIQ_Valor", u"70.10"_s},
+                 {"LIQ_TipoDocumentoHabil", QString()}});
+    }
+
+    void liquidacaoRecibo()
+    {
+        // A receipt paid on another day than its liquidation, in a unit without authoriser.
+        QVERIFY(empenho(1, 12, QDate(2013, 2, 1),
+                        {{u"ELEMENTO"_s, u"36"_s}, {u"BALCO_TCE"_s, u"33390360100"_s}}));
+        QVERIFY(liquidacao(1, 1, QDate(2013, 3, 5), u"500"_s, {{u"DOC"_s, u"RECIBO"_s}}));
+        QVERIFY(ordem(100, 1, 1, QDate(2013, 3, 8), QDate(2013, 3, 8)));
+        QVERIFY(rateio(1, 1, 1, 100, QDate(2013, 3, 8), u"500"_s));
+        // The same on the day of the liquidation raises nothing.
+        QVERIFY(empenho(2, 13, QDate(2013, 2, 1),
+                        {{u"ELEMENTO"_s, u"36"_s}, {u"BALCO_TCE"_s, u"33390360100"_s}}));
+        QVERIFY(liquidacao(2, 1, QDate(2013, 3, 6), u"500"_s, {{u"DOC"_s, u"RECIBO"_s}}));
+        QVERIFY(ordem(101, 2, 1, QDate(2013, 3, 6), QDate(2013, 3, 6)));
+        QVERIFY(rateio(2, 2, 1, 101, QDate(2013, 3, 6), u"500"_s));
+        const DataSet ds = gerar("LIQUIDACAO_EMPENHO");
+        QCOMPARE(ds.recordCount(), 0);
+        QCOMPARE(log(), (QStringList{
+                            u"ADVERTENCIA|ADVERTÊNCIA: Para Liquidação de RECIBOS a Data precisa ser a mesma "
+                            "data da Liquidação.|Módulo Contas > Ordem de Pagamento > Empenho: '12'"_s,
+                            u"ERRO|Matricula do Responsável pela Liquidação não Informado. "
+                            "Empresa/Orgao/Unidade: 1/02/01|Módulo Contas > Cadastro Auxiliares > 10 - "
+                            "Autorizador de Despesa da Unidade Orçamentária"_s}));
+    }
+
+    void anulacaoLiquidacao()
+    {
+        QVERIFY(empenho(1, 12, QDate(2013, 2, 1)));
+        QVERIFY(liquidacao(1, 1, QDate(2012, 2, 10), u"500"_s));
+        QVERIFY(liquidacao(1, 2, QDate(2013, 3, 5), u"-100"_s, {{u"NUMSUBA"_s, 1}}));
+        // Its liquidation not found: liquidation 1 of the financial year.
+        QVERIFY(liquidacao(1, 3, QDate(2013, 3, 6), u"-20"_s, {{u"PRODU"_s, u"CANCELAMENTO"_s}}));
+        QVERIFY(liquidacao(1, 4, QDate(2013, 4, 6), u"-20"_s, {{u"NUMSUBA"_s, 1}}));
+        const DataSet ds = gerar("ANULACAO_LIQUIDACAO_EMPENHO");
+        QCOMPARE(log(), QStringList());
+        QCOMPARE(ds.recordCount(), 2);
+        confere(ds, 0,
+                {{"ORG_Codigo", u"02"_s},
+                 {"UNOR_Codigo", u"001"_s},
+                 {"EMP_Numero", u"000012/2013"_s},
+                 {"LIQ_Numero", u"000001/2012"_s},
+                 {"ANUL_NumNotaAnulacao", u"000002/2013"_s},
+                 {"ANUL_Data", u"05/03/2013"_s},
+                 {"ANUL_Valor", u"100.00"_s},
+                 {"ANUL_Motivo", u"ESTORNO DE LIQUIDAÇÃO"_s}});
+        confere(ds, 1,
+                {{"LIQ_Numero", u"000001/2013"_s},
+                 {"ANUL_NumNotaAnulacao", u"000003/2013"_s},
+                 {"ANUL_Valor", u"20.00"_s},
+                 {"ANUL_Motivo", u"CANCELAMENTO"_s}});
+    }
+
+    void anulacaoLiquidacaoSemHistorico()
+    {
+        QVERIFY(empenho(1, 12, QDate(2013, 2, 1)));
+        QVERIFY(liquidacao(1, 7, QDate(2013, 3, 5), u"-100"_s, {{u"PRODU"_s, u""_s}}));
+        QCOMPARE(gerar("ANULACAO_LIQUIDACAO_EMPENHO").recordCount(), 0);
+        QCOMPARE(log(), QStringList{u"ERRO|Histórico da Anulação de Liquidação do Empenho não pode ser vazio "
+                                    "(Empenho: 000012/2013, Liquidação de Anulação: 000007/2013)|"
+                                    "Módulo Contas > Despesa > 2 - Liquidação"_s});
+    }
+
+    // ----------------------------------------------------------------------------------- payments
+
+    void pagamentoEmpenho()
+    {
+        QVERIFY(empenho(1, 12, QDate(2013, 2, 1)));
+        QVERIFY(liquidacao(1, 1, QDate(2013, 2, 5), u"900"_s));
+        // One order paid from two accounts gives one record; an annulment and April are left out.
+        QVERIFY(rateio(1, 1, 1, 100, QDate(2013, 3, 8), u"500"_s, 1));
+        QVERIFY(rateio(2, 1, 1, 100, QDate(2013, 3, 8), u"300.25"_s, 2));
+        QVERIFY(rateio(3, 1, 1, 100, QDate(2013, 3, 9), u"-10"_s, 2));
+        QVERIFY(rateio(4, 1, 1, 101, QDate(2013, 4, 9), u"10"_s, 2));
+        QVERIFY(rateio(5, 1, 1, 99, QDate(2013, 3, 20), u"1"_s, 2));
+        const DataSet ds = gerar("PAGAMENTO_EMPENHO");
+        QCOMPARE(log(), QStringList());
+        QCOMPARE(ds.recordCount(), 2);
+        QCOMPARE(coluna(ds, "PGTO_Numero"), (QStringList{u"000099/2013"_s, u"000100/2013"_s}));
+        confere(ds, 1,
+                {{"PGTO_Numero", u"000100/2013"_s},
+                 {"PGTO_Data", u"08/03/2013"_s},
+                 {"PGTO_Valor", u"800.25"_s},
+                 {"CONV_Numero", QString()},
+                 {"CONV_NumAditivo", QString()}});
+    }
+
+    void anulacaoPagamento()
+    {
+        QVERIFY(empenho(1, 12, QDate(2013, 2, 1)));
+        QVERIFY(liquidacao(1, 1, QDate(2013, 2, 5), u"900"_s));
+        QVERIFY(ordem(100, 1, 1, QDate(2013, 2, 20), QDate(2013, 2, 20)));
+        QVERIFY(rateio(1, 1, 1, 100, QDate(2013, 2, 20), u"900"_s));
+        QVERIFY(rateio(2, 1, 1, 0, QDate(2013, 3, 8), u"-50"_s));
+        QVERIFY(rateio(3, 1, 1, 120, QDate(2013, 3, 9), u"-25.5"_s));
+        const DataSet ds = gerar("ANULACAO_PAGAMENTO_EMPENHO");
+        QCOMPARE(log(), QStringList());
+        QCOMPARE(ds.recordCount(), 2);
+        confere(ds, 0,
+                {{"PGTO_Numero", u"000100/2013"_s},
+                 {"ANUL_NumNotaAnulacao", u"000001/2013"_s},
+                 {"ANUL_Data", u"08/03/2013"_s},
+                 {"ANUL_Valor", u"50.00"_s},
+                 {"ANUL_Motivo", u"ANULAÇÃO DE PAGAMENTO"_s}});
+        confere(ds, 1, {{"ANUL_NumNotaAnulacao", u"000120/2013"_s}, {"ANUL_Valor", u"25.50"_s}});
+    }
+
+    void fornecedorPorDocumento()
+    {
+        QCOMPARE(Despesa::AchaCNPJFornecedor(*g, u"04252011000110"_s), u"PAPELARIA CENTRAL LTDA"_s);
+        QCOMPARE(Despesa::AchaCNPJFornecedor(*g, u"x' OR '1'='1"_s), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstDespesa)
+#include "tst_despesa.moc"
