@@ -26,8 +26,9 @@ const QVariant kNulo{QMetaType::fromType<QString>()};
 
 /// Every table a test of this file fills; emptied before each test.
 const char *const kTabelas[] = {
-    "DESPES", "DESDIS",    "DESFOR",  "DESSUB", "ORDPAG",       "SUBORD",         "RATEIO_PAGAMENTO",
-    "DESCON", "CONTRATOS", "CADCONV", "CADLIC", "CADLICITACAO", "TABAUTORIZADOR",
+    "DESPES",    "DESCSUB", "RECDIS", "DESDIS",           "DESFOR",
+    "DESSUB",    "ORDPAG",  "SUBORD", "RATEIO_PAGAMENTO", "DESCON",
+    "CONTRATOS", "CADCONV", "CADLIC", "CADLICITACAO",     "TABAUTORIZADOR",
 };
 
 const QString kResolverEmpenho = u"Módulo Contas > Despesa > 1 - Empenho"_s;
@@ -516,6 +517,217 @@ private slots:
                  {"ANUL_Valor", u"50.00"_s},
                  {"ANUL_Motivo", u"ANULAÇÃO DE PAGAMENTO"_s}});
         confere(ds, 1, {{"ANUL_NumNotaAnulacao", u"000120/2013"_s}, {"ANUL_Valor", u"25.50"_s}});
+    }
+
+    // ---------------------------------------------------------------- further commitment files
+
+    void empenhoSubfuncao()
+    {
+        QVERIFY(ficha(5, 1, {{u"SUBFUNCAO"_s, u"367"_s}, {u"TIPO"_s, u"EI"_s}}));
+        QVERIFY(ficha(6, 1, {{u"SUBFUNCAO"_s, u"366"_s}, {u"TIPO"_s, u"EF"_s}}));
+        QVERIFY(ficha(7, 1, {{u"SUBFUNCAO"_s, u"366"_s}, {u"TIPO"_s, u"SD"_s}}));
+        QVERIFY(empenho(1, 12, QDate(2013, 3, 5)));
+        QVERIFY(empenho(2, 13, QDate(2013, 3, 5), {{u"FICHA"_s, 5}}));
+        QVERIFY(empenho(3, 14, QDate(2013, 3, 5), {{u"FICHA"_s, 6}, {u"VADEM"_s, u"10"_s}}));
+        QVERIFY(empenho(4, 15, QDate(2013, 3, 5), {{u"FICHA"_s, 7}}));
+        const DataSet ds = gerar("EMPENHO_SUBFUNCAO");
+        QCOMPARE(log(), QStringList());
+        QCOMPARE(coluna(ds, "EMP_Numero"),
+                 (QStringList{u"000013/2013"_s, u"000014/2013"_s, u"000015/2013"_s}));
+        QCOMPARE(coluna(ds, "EMPS_Tipo"), (QStringList{u"3"_s, u"1"_s, u"2"_s}));
+        confere(ds, 1, {{"ORG_Codigo", u"02"_s}, {"UNOR_Codigo", u"001"_s}, {"EMPS_Valor", u"10.00"_s}});
+    }
+
+    void empenhoObraProjeto()
+    {
+        QVERIFY(empenho(1, 12, QDate(2013, 3, 5),
+                        {{u"TCEMT_TIPOENG"_s, u"03"_s}, {u"TCEMT_CODGOBRAS"_s, u"OB-2013-7"_s}}));
+        QVERIFY(empenho(2, 13, QDate(2013, 3, 5), {{u"TCEMT_TIPOENG"_s, u"01"_s}}));
+        QVERIFY(empenho(3, 14, QDate(2013, 3, 5), {{u"TCEMT_TIPOENG"_s, u""_s}}));
+        QVERIFY(empenho(4, 15, QDate(2013, 3, 5)));
+        const DataSet ds = gerar("EMPENHO_OBRA_PROJETO");
+        QCOMPARE(log(), QStringList());
+        QCOMPARE(ds.recordCount(), 2);
+        confere(ds, 0,
+                {{"EMPOP_Tipo", u"2"_s},
+                 {"ORG_Codigo", u"02"_s},
+                 {"UNOR_Codigo", u"001"_s},
+                 {"EMP_Numero", u"000012/2013"_s},
+                 {"EMPOP_Codigo", u"OB-2013-7"_s}});
+        confere(ds, 1, {{"EMPOP_Tipo", u"1"_s}, {"EMPOP_Codigo", QString()}});
+    }
+
+    void liquidacaoFonte()
+    {
+        QVERIFY(ficha(4, 1, {{u"GRUPO_TCE"_s, kNulo}}));
+        QVERIFY(empenho(1, 12, QDate(2013, 2, 1)));
+        QVERIFY(empenho(2, 13, QDate(2013, 2, 1), {{u"FICHA"_s, 4}}));
+        QVERIFY(liquidacao(1, 1, QDate(2013, 3, 5), u"500"_s));
+        QVERIFY(liquidacao(2, 1, QDate(2013, 3, 6), u"70"_s));
+        QVERIFY(liquidacao(2, 2, QDate(2013, 3, 7), u"-70"_s, {{u"NUMSUBA"_s, 1}}));
+        const DataSet ds = gerar("LIQUIDACAO_EMPENHO_FONTE_REC");
+        QCOMPARE(log(), QStringList());
+        QCOMPARE(ds.recordCount(), 2);
+        confere(ds, 0,
+                {{"ORG_Codigo", u"02"_s},
+                 {"UNOR_Codigo", u"001"_s},
+                 {"EMP_Numero", u"000012/2013"_s},
+                 {"LIQ_Numero", u"000001/2013"_s},
+                 {"FREC_Codigo", u"101"_s},
+                 {"LEFR_Valor", u"500.00"_s}});
+        confere(ds, 1,
+                {{"EMP_Numero", u"000013/2013"_s}, {"FREC_Codigo", u"999"_s}, {"LEFR_Valor", u"70.00"_s}});
+    }
+
+    void itemLiquidacao()
+    {
+        QVERIFY(empenho(1, 12, QDate(2013, 2, 1), {{u"DESDOBRO"_s, u"09"_s}}));
+        QVERIFY(empenho(2, 13, QDate(2013, 2, 1), {{u"BALCO_TCE"_s, u"33390300112"_s}}));
+        QVERIFY(empenho(3, 14, QDate(2013, 2, 1),
+                        {{u"ELEMENTO"_s, u"39"_s}, {u"DESDOBRO"_s, u"16"_s}, {u"TCEMT_TIPOENG"_s, u"04"_s}}));
+        QVERIFY(empenho(4, 15, QDate(2013, 2, 1), {{u"ELEMENTO"_s, u"14"_s}, {u"DESDOBRO"_s, u"01"_s}}));
+        QVERIFY(liquidacao(1, 1, QDate(2013, 3, 5), u"500"_s));
+        QVERIFY(liquidacao(2, 1, QDate(2013, 3, 6), u"70"_s));
+        QVERIFY(liquidacao(3, 1, QDate(2013, 3, 7), u"80"_s));
+        QVERIFY(liquidacao(4, 1, QDate(2013, 3, 8), u"90"_s));
+        QVERIFY(liquidacao(4, 2, QDate(2013, 3, 9), u"-40.5"_s, {{u"NUMSUBA"_s, 1}}));
+        const DataSet ds = gerar("ITEM_LIQUIDACAO_EMPENHO");
+        QCOMPARE(log(), QStringList());
+        QCOMPARE(ds.recordCount(), 5);
+        confere(ds, 0,
+                {{"ORG_Codigo", u"02"_s},
+                 {"UNOR_Codigo", u"001"_s},
+                 {"EMP_Numero", u"000012/2013"_s},
+                 {"LIQ_Numero", u"000001/2013"_s},
+                 {"ELDE_Codigo", u"30"_s},
+                 {"SELDE_Codigo", u"99"_s},
+                 {"DELDE_Codigo", u"00"_s},
+                 {"ILIQ_TipoLancamento", u"2"_s},
+                 {"ILIQ_Data", u"05/03/2013"_s},
+                 {"ILIQ_Quantidade", QString()},
+                 {"ILIQ_UnidadeMedida", u"99"_s},
+                 {"ILIQ_Valor", u"500.00"_s},
+                 {"ILIQ_TipoServicoEngenharia", QString()}});
+        confere(ds, 1,
+                {{"SELDE_Codigo", u"01"_s},
+                 {"DELDE_Codigo", u"12"_s},
+                 {"ILIQ_Quantidade", u"1.00"_s},
+                 {"ILIQ_UnidadeMedida", u"09"_s}});
+        confere(
+            ds, 2,
+            {{"ELDE_Codigo", u"39"_s}, {"SELDE_Codigo", u"16"_s}, {"ILIQ_TipoServicoEngenharia", u"4"_s}});
+        confere(ds, 3,
+                {{"ELDE_Codigo", u"14"_s}, {"SELDE_Codigo", u"00"_s}, {"ILIQ_TipoLancamento", u"2"_s}});
+        confere(ds, 4,
+                {{"EMP_Numero", u"000015/2013"_s},
+                 {"LIQ_Numero", u"000001/2013"_s},
+                 {"ILIQ_TipoLancamento", u"1"_s},
+                 {"ILIQ_Valor", u"40.50"_s}});
+    }
+
+    void itemLiquidacaoEngenharia()
+    {
+        QVERIFY(empenho(1, 12, QDate(2013, 2, 1), {{u"ELEMENTO"_s, u"51"_s}, {u"TCEMT_TIPOENG"_s, u"04"_s}}));
+        QVERIFY(empenho(2, 13, QDate(2013, 2, 1), {{u"ELEMENTO"_s, u"36"_s}, {u"DESDOBRO"_s, u"06"_s}}));
+        QVERIFY(liquidacao(1, 1, QDate(2013, 3, 5), u"500"_s));
+        QVERIFY(liquidacao(2, 1, QDate(2013, 3, 6), u"70"_s));
+        QCOMPARE(gerar("ITEM_LIQUIDACAO_EMPENHO").recordCount(), 0);
+        QCOMPARE(
+            log(),
+            (QStringList{
+                u"ERRO|Para o Elemento e SubElemento Escolhido o Campo ILIQ_TipoServicoEngenharia (Tipo de "
+                "Serviço Engenharia) não pode ser 04. OBSERVAÇÃO IMPORTANTE: Somente preencher este campo "
+                "com "
+                "o tipo 04 (Outros Serviços) quando o Elemento for 36 e o SubElemento for 22 ou  o Elemento "
+                "for 39 e o SubElemento for 16. (vide layout Aplic)| => Empenho: 000012/2013 - Elemento: 51 "
+                "- "
+                "SubElemento: 00 - Tipo de Obra: 04"_s,
+                u"ERRO|O Campo ILIQ_TipoServicoEngenharia é Obrigatório informar quando o Elemento for 51, "
+                "independentemente do SubElemento ou  o Elemento for 36 e SubElementos for 06 ou 22 ou o "
+                "Elemento for 39 e SubElementos for 05 ou 16 ou 21.| => Empenho: 000013/2013 - Elemento: 36 "
+                "- "
+                "SubElemento: 06 - Tipo de Obra: "_s}));
+    }
+
+    // ------------------------------------------------------------------- further payment files
+
+    void pagamentoLiquidacao()
+    {
+        QVERIFY(empenho(1, 12, QDate(2013, 2, 1)));
+        QVERIFY(liquidacao(1, 1, QDate(2013, 2, 5), u"900"_s));
+        // A part of liquidation 1 paid on its own names liquidation 1.
+        QVERIFY(liquidacao(1, 2, QDate(2013, 2, 5), u"100"_s, {{u"NUMLIQ"_s, 1}}));
+        QVERIFY(rateio(1, 1, 1, 100, QDate(2013, 3, 8), u"500"_s, 1));
+        QVERIFY(rateio(2, 1, 1, 100, QDate(2013, 3, 8), u"300"_s, 2));
+        QVERIFY(rateio(3, 1, 2, 101, QDate(2013, 3, 9), u"100"_s, 2));
+        const DataSet ds = gerar("PAGAMENTO_EMPENHO_LIQUIDACAO");
+        QCOMPARE(log(), QStringList());
+        QCOMPARE(ds.recordCount(), 2);
+        confere(ds, 0,
+                {{"ORG_Codigo", u"02"_s},
+                 {"UNOR_Codigo", u"001"_s},
+                 {"EMP_Numero", u"000012/2013"_s},
+                 {"LIQ_Numero", u"000001/2013"_s},
+                 {"PGTO_Numero", u"000100/2013"_s},
+                 {"PGTO_JustificativaForaOrdem", QString()}});
+        confere(ds, 1, {{"LIQ_Numero", u"000001/2013"_s}, {"PGTO_Numero", u"000101/2013"_s}});
+    }
+
+    void pagamentoDocumento()
+    {
+        QVERIFY(inserir("DESCON", {{u"CONTA"_s, 1},
+                                   {u"EMPRESA"_s, 1},
+                                   {u"BANCO"_s, u"001"_s},
+                                   {u"AGENCIA"_s, u"1234-5"_s},
+                                   {u"CONTAC"_s, u"55667-8"_s},
+                                   {u"BALCO"_s, u"31140100000"_s},
+                                   {u"CLASSPI"_s, 0}}));
+        QVERIFY(inserir("DESCON", {{u"CONTA"_s, 2},
+                                   {u"EMPRESA"_s, 1},
+                                   {u"BANCO"_s, u"104"_s},
+                                   {u"AGENCIA"_s, u"0099"_s},
+                                   {u"CONTAC"_s, u"1-0"_s},
+                                   {u"BALCO"_s, u"31210100000"_s},
+                                   {u"CLASSPI"_s, 0}}));
+        QVERIFY(inserir("DESCON", {{u"CONTA"_s, 3},
+                                   {u"EMPRESA"_s, 1},
+                                   {u"BANCO"_s, u"000"_s},
+                                   {u"BALCO"_s, u"31110100000"_s},
+                                   {u"CLASSPI"_s, 0}}));
+        QVERIFY(empenho(1, 12, QDate(2013, 2, 1)));
+        QVERIFY(liquidacao(1, 1, QDate(2013, 2, 5), u"900"_s));
+        // One cheque drawn on two accounts, a transfer without cheque and a cash payment.
+        QVERIFY(rateio(1, 1, 1, 100, QDate(2013, 3, 8), u"500"_s, 1));
+        QVERIFY(rateio(2, 1, 1, 100, QDate(2013, 3, 8), u"300.10"_s, 2));
+        QVERIFY(exec(u"UPDATE RATEIO_PAGAMENTO SET CHEQN = '850012' WHERE ID IN (1, 2)"_s));
+        QVERIFY(rateio(3, 1, 1, 101, QDate(2013, 3, 9), u"40"_s, 1));
+        QVERIFY(rateio(4, 1, 1, 102, QDate(2013, 3, 9), u"12.5"_s, 3));
+        const DataSet ds = gerar("PAGAMENTO_EMPENHO_DOCUMENTO");
+        QCOMPARE(log(), QStringList());
+        QCOMPARE(ds.recordCount(), 3);
+        confere(ds, 0,
+                {{"PGTODOC_NumDocumento", u"850012"_s},
+                 {"PGTODOC_TipoDocumento", u"1"_s},
+                 {"PGTO_Numero", u"000100/2013"_s},
+                 {"PGTODOC_Valor", u"800.10"_s},
+                 {"BCO_Codigo", u"001"_s},
+                 {"AGN_Codigo", u"1234-5"_s},
+                 {"CCBCO_Numero", u"1"_s},
+                 {"CCBCO_Tipo", u"1"_s},
+                 {"BCO_CodigoCredor", QString()}});
+        confere(ds, 1,
+                {{"PGTODOC_NumDocumento", u"101"_s},
+                 {"PGTODOC_TipoDocumento", u"5"_s},
+                 {"PGTO_Numero", u"000101/2013"_s},
+                 {"PGTODOC_Valor", u"40.00"_s}});
+        confere(ds, 2,
+                {{"PGTODOC_NumDocumento", u"DINHEIRO"_s},
+                 {"PGTODOC_TipoDocumento", u"3"_s},
+                 {"PGTODOC_Valor", u"12.50"_s},
+                 {"BCO_Codigo", QString()},
+                 {"AGN_Codigo", QString()},
+                 {"CCBCO_Numero", QString()},
+                 {"CCBCO_Tipo", QString()}});
     }
 
     void fornecedorPorDocumento()

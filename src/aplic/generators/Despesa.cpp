@@ -67,19 +67,27 @@ public:
     /// False when the type is not to be made in this run.
     bool ok() const { return m_ok; }
 
-    /// Runs the source (rows of the run's entity); for each row `porLinha` fills the record
-    /// appended for it. Then the frame decides on the file.
-    template <typename F> void gravar(const FragmentoSQL &fonte, F porLinha)
+    /// Runs the source (rows of the run's entity) and hands every row to `porLinha`, which
+    /// writes what it makes of it; then the frame decides on the file.
+    template <typename F> void percorrer(const FragmentoSQL &fonte, F porLinha)
     {
         m_g.SQL(fonte.sql, fonte.parametros, true);
         const ConsultaGeral &q = m_g.CdsGeral;
         while (!q.eof()) {
-            ds.append();
             porLinha(q, q.recNo());
-            ds.post();
             m_g.Incrementar();
         }
         m_g.Fecha_arq(ds.recordCount(), ds);
+    }
+
+    /// The same with one record appended for every row, which `porLinha` fills.
+    template <typename F> void gravar(const FragmentoSQL &fonte, F porLinha)
+    {
+        percorrer(fonte, [&](const ConsultaGeral &q, int r) {
+            ds.append();
+            porLinha(q, r);
+            ds.post();
+        });
     }
 
     /// ORG_Codigo and UNOR_Codigo from ORG_CODIGO and UNOR_CODIGO of the row.
@@ -455,6 +463,269 @@ void ANULACAO_PAGAMENTO_EMPENHO(Aplic2013 &g)
     });
 }
 
+/// Whether `valor` (trimmed, not empty) occurs in the text `lista`.
+bool ocorreEm(const QString &valor, const QString &lista)
+{
+    const QString v = valor.trimmed();
+    return !v.isEmpty() && lista.contains(v);
+}
+
+void EMPENHO_SUBFUNCAO(Aplic2013 &g)
+{
+    Arquivo a(g, u"EMPENHO_SUBFUNCAO"_s);
+    if (!a.ok())
+        return;
+    FragmentoSQL s{
+        u"SELECT B.EMPRESA, B.ORGAO AS ORG_CODIGO, B.UNIDADE AS UNOR_CODIGO, A.NEMPG AS EMP_NUMERO, "
+        "EXTRACT(YEAR FROM A.DATAE) AS ANOEMPENHO, CASE WHEN B.TIPO = 'EF' THEN '1' "
+        "WHEN B.SUBFUNCAO = '367' AND B.TIPO = 'EI' THEN '3' ELSE '2' END AS EMPS_TIPO, "
+        "A.VADEM AS EMPS_VALOR FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+        "WHERE B.SUBFUNCAO IN ('366', '367') AND "_s,
+        {}};
+    s += doMes(g, u"A.DATAE"_s);
+    s += u" ORDER BY A.NEMPG, A.DATAE"_s;
+    a.gravar(s, [&](const ConsultaGeral &q, int) {
+        a.orgaoUnidade(q);
+        a.ds.setString(u"EMP_Numero", numeroEmpenho(q));
+        a.ds.setString(u"EMPS_Tipo", Ret(u"S", campo(q, u"EMPS_TIPO"_s), 1));
+        a.ds.setString(u"EMPS_Valor", Ret(u"V", campo(q, u"EMPS_VALOR"_s), 2));
+    });
+}
+
+void EMPENHO_OBRA_PROJETO(Aplic2013 &g)
+{
+    Arquivo a(g, u"EMPENHO_OBRA_PROJETO"_s);
+    if (!a.ok())
+        return;
+    // Commitments that name an engineering service type.
+    FragmentoSQL s{
+        u"SELECT B.EMPRESA, CASE WHEN A.TCEMT_TIPOENG = '03' THEN '2' ELSE '1' END AS EMPOP_TIPO, "
+        "B.ORGAO AS ORG_CODIGO, '0' || B.UNIDADE AS UNOR_CODIGO, A.NEMPG AS EMP_NUMERO, "
+        "EXTRACT(YEAR FROM A.DATAE) AS ANOEMPENHO, A.TCEMT_CODGOBRAS AS EMPOP_CODIGO "
+        "FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+        "WHERE A.TCEMT_TIPOENG IS NOT NULL AND SUBSTRING(A.TCEMT_TIPOENG FROM 1 FOR 1) <> '' AND "_s,
+        {}};
+    s += doMes(g, u"A.DATAE"_s);
+    s += u" ORDER BY A.NEMPG, A.DATAE"_s;
+    a.gravar(s, [&](const ConsultaGeral &q, int) {
+        a.inteiro(u"EMPOP_Tipo"_s, Ret(u"I", campo(q, u"EMPOP_TIPO"_s), 0), kResolverEmpenho);
+        a.ds.setString(u"ORG_Codigo", Ret(u"S", campo(q, u"ORG_CODIGO"_s), 2));
+        a.ds.setString(u"UNOR_Codigo", Ret(u"S", campo(q, u"UNOR_CODIGO"_s), 3));
+        a.ds.setString(u"EMP_Numero",
+                       QString(StrZero(6, campo(q, u"EMP_NUMERO"_s)) + u'/' + campo(q, u"ANOEMPENHO"_s)));
+        a.ds.setString(u"EMPOP_Codigo", Ret(u"S", campo(q, u"EMPOP_CODIGO"_s), 20));
+    });
+}
+
+void LIQUIDACAO_EMPENHO_FONTE_REC(Aplic2013 &g)
+{
+    Arquivo a(g, u"LIQUIDACAO_EMPENHO_FONTE_REC"_s);
+    if (!a.ok())
+        return;
+    FragmentoSQL s{
+        u"SELECT C.EMPRESA, C.ORGAO AS ORG_CODIGO, C.UNIDADE AS UNOR_CODIGO, "_s + kColunasEmpenho +
+            u"A.NUMSUB AS LIQ_NUMERO, EXTRACT(YEAR FROM A.DATAE) AS ANOLIQUIDACAO, "
+            "COALESCE(C.GRUPO_TCE, '999') AS FREC_CODIGO, A.VADEM AS LEFR_VALOR "
+            "FROM VIEWLIQ A INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
+            "INNER JOIN DESDIS C ON C.FICHA = B.FICHA INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA "
+            "WHERE C.EXTRA = 'N' AND A.VADEM > 0 AND NOT B.TPEM IN ('RD', 'DA', 'AN') AND "_s,
+        {}};
+    s += doMes(g, u"A.DATAE"_s);
+    s += u" ORDER BY A.DATAE, B.NEMPG, A.NUMSUB"_s;
+    a.gravar(s, [&](const ConsultaGeral &q, int) {
+        a.orgaoUnidade(q);
+        a.ds.setString(u"EMP_Numero", numeroEmpenho(q));
+        a.ds.setString(u"LIQ_Numero", numeroAno(campo(q, u"LIQ_NUMERO"_s), campo(q, u"ANOLIQUIDACAO"_s)));
+        a.ds.setString(u"FREC_Codigo", Ret(u"S", campo(q, u"FREC_CODIGO"_s), 3));
+        a.ds.setString(u"LEFR_Valor", Ret(u"V", campo(q, u"LEFR_VALOR"_s), 2));
+    });
+}
+
+/// One selection of the liquidation items: the liquidations or (`estorno`) their reversals.
+FragmentoSQL itensLiquidacao(const Aplic2013 &g, bool estorno)
+{
+    FragmentoSQL s{
+        u"SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, "_s + kColunasEmpenho +
+            (estorno ? u"COALESCE(C.NUMSUBA, 1)"_s : u"C.NUMSUB"_s) +
+            u" AS LIQ_NUMERO, EXTRACT(YEAR FROM C.DATAE) AS ANOLIQUIDACAO, B.ELEMENTO AS ELDE_CODIGO, "
+            "B.DESDOBRO AS SELDE_CODIGO, SUBSTRING(B.BALCO_TCE FROM 10 FOR 2) AS DELDE_CODIGO, "_s +
+            (estorno ? u"'1'"_s : u"'2'"_s) +
+            u" AS ILIQ_TIPOLANCAMENTO, '1' AS ILIQ_QUANTIDADE, '09' AS ILIQ_UNIDADEMEDIDA, "
+            "C.DATAE AS ILIQ_DATA, "_s +
+            (estorno ? u"(C.VADEM * -1)"_s : u"C.VADEM"_s) +
+            u" AS ILIQ_VALOR, B.TCEMT_TIPOENG AS EMP_OBRATIPO "
+            "FROM VIEWLIQ C INNER JOIN DESPES B ON B.PKEMP = C.PKEMP "
+            "INNER JOIN DESDIS D ON D.FICHA = B.FICHA WHERE D.EXTRA = 'N' AND "_s +
+            (estorno ? u"C.VADEM < 0"_s : u"B.TPEM NOT IN ('RD', 'AN', 'DA') AND C.VADEM > 0"_s) + u" AND "_s,
+        {}};
+    s += doMes(g, u"C.DATAE"_s);
+    return s;
+}
+
+void ITEM_LIQUIDACAO_EMPENHO(Aplic2013 &g)
+{
+    Arquivo a(g, u"ITEM_LIQUIDACAO_EMPENHO"_s);
+    if (!a.ok())
+        return;
+    FragmentoSQL s = itensLiquidacao(g, false);
+    s += u" UNION ALL "_s;
+    s += itensLiquidacao(g, true);
+    s += u" ORDER BY 14, 4, 6, 11"_s;
+    a.gravar(s, [&](const ConsultaGeral &q, int r) {
+        DataSet &ds = a.ds;
+        const QString empenho = numeroEmpenho(q);
+        const QString elemento = Ret(u"S", campo(q, u"ELDE_CODIGO"_s), 2);
+        QString subElemento = ocorreEm(campo(q, u"ELDE_CODIGO"_s), u"30,36,39,52"_s)
+                                  ? Ret(u"S", campo(q, u"SELDE_CODIGO"_s), 2)
+                                  : u"00"_s;
+        if (elemento == u"30" && subElemento == u"09")
+            subElemento = u"99"_s;
+        const QString detalhe = elemento == u"30" && (subElemento == u"01" || subElemento == u"39")
+                                    ? Ret(u"S", campo(q, u"DELDE_CODIGO"_s), 2)
+                                    : u"00"_s;
+        a.orgaoUnidade(q);
+        ds.setString(u"EMP_Numero", empenho);
+        ds.setString(u"LIQ_Numero", numeroAno(campo(q, u"LIQ_NUMERO"_s), campo(q, u"ANOLIQUIDACAO"_s)));
+        ds.setString(u"ELDE_Codigo", elemento);
+        ds.setString(u"SELDE_Codigo", subElemento);
+        ds.setString(u"DELDE_Codigo", detalhe);
+        ds.setString(u"ILIQ_TipoLancamento", Ret(u"S", campo(q, u"ILIQ_TIPOLANCAMENTO"_s), 1));
+        ds.setString(u"ILIQ_Data", Ret(u"D", campo(q, u"ILIQ_DATA"_s), 10));
+        if (detalhe != u"00") {
+            ds.setString(u"ILIQ_Quantidade", Ret(u"V", campo(q, u"ILIQ_QUANTIDADE"_s), 2));
+            ds.setString(u"ILIQ_UnidadeMedida", Ret(u"S", campo(q, u"ILIQ_UNIDADEMEDIDA"_s), 2));
+        } else {
+            ds.setString(u"ILIQ_UnidadeMedida", u"99"_s);
+        }
+        ds.setString(u"ILIQ_Valor", Ret(u"V", campo(q, u"ILIQ_VALOR"_s), 2));
+
+        const QString par = elemento + subElemento;
+        if (elemento == u"51" || ocorreEm(par, u"3606,3622,3905,3916,3921"_s)) {
+            const QString tipo = campo(q, u"EMP_OBRATIPO"_s);
+            const QString resolver = u" => Empenho: "_s + empenho + u" - Elemento: "_s + elemento +
+                                     u" - SubElemento: "_s + subElemento + u" - Tipo de Obra: "_s + tipo;
+            if (tipo.trimmed().isEmpty())
+                g.Log(
+                    u"O Campo ILIQ_TipoServicoEngenharia é Obrigatório informar quando o Elemento for 51, "
+                    "independentemente do SubElemento ou  o Elemento for 36 e SubElementos for 06 ou 22 ou o "
+                    "Elemento for 39 e SubElementos for 05 ou 16 ou 21."_s,
+                    resolver, r);
+            else if (StrZero(3, tipo) == u"004" && par != u"3622" && par != u"3916")
+                g.Log(u"Para o Elemento e SubElemento Escolhido o Campo ILIQ_TipoServicoEngenharia (Tipo de "
+                      "Serviço Engenharia) não pode ser 04. OBSERVAÇÃO IMPORTANTE: Somente preencher este "
+                      "campo "
+                      "com o tipo 04 (Outros Serviços) quando o Elemento for 36 e o SubElemento for 22 ou  o "
+                      "Elemento for 39 e o SubElemento for 16. (vide layout Aplic)"_s,
+                      resolver, r);
+            else
+                a.inteiro(u"ILIQ_TipoServicoEngenharia"_s, tipo.trimmed(), resolver);
+        }
+    });
+}
+
+void PAGAMENTO_EMPENHO_LIQUIDACAO(Aplic2013 &g)
+{
+    Arquivo a(g, u"PAGAMENTO_EMPENHO_LIQUIDACAO"_s);
+    if (!a.ok())
+        return;
+    FragmentoSQL s{
+        u"SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, C.NEMPG AS EMP_NUMERO, "
+        "EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, E.NUMSUB AS LIQ_NUMERO, "
+        "EXTRACT(YEAR FROM E.DATAE) AS ANOLIQUIDACAO, A.ORDPG AS PGTO_NUMERO, "
+        "EXTRACT(YEAR FROM A.DTLAN) AS ANOPAGAMENTO "
+        "FROM RATEIO_PAGAMENTO A INNER JOIN DESSUB F ON F.PKEMP = A.PKEMP AND F.NUMSUB = A.NUMSUB "
+        "INNER JOIN VIEWLIQ E ON E.PKEMP = F.PKEMP AND E.NUMSUB = COALESCE(F.NUMLIQ, F.NUMSUB) "
+        "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP INNER JOIN DESDIS D ON D.FICHA = C.FICHA "
+        "WHERE C.TPEM NOT IN ('RD', 'AN', 'DA') AND D.EXTRA = 'N' AND A.VALOR > 0 AND "_s,
+        {}};
+    s += doMes(g, u"A.DTLAN"_s);
+    s += u" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 9, 8, 4, 6"_s;
+    a.gravar(s, [&](const ConsultaGeral &q, int) {
+        a.orgaoUnidade(q);
+        a.ds.setString(u"EMP_Numero", numeroAno(campo(q, u"EMP_NUMERO"_s), campo(q, u"ANOEMPENHO"_s)));
+        a.ds.setString(u"LIQ_Numero", numeroAno(campo(q, u"LIQ_NUMERO"_s), campo(q, u"ANOLIQUIDACAO"_s)));
+        a.ds.setString(u"PGTO_Numero", numeroAno(campo(q, u"PGTO_NUMERO"_s), campo(q, u"ANOPAGAMENTO"_s)));
+        a.ds.setString(u"PGTO_JustificativaForaOrdem", QString());
+    });
+}
+
+/// Cents of an amount written with a point or a comma before the cents.
+qint64 centavos(QString valor)
+{
+    valor.replace(u',', u'.');
+    return qRound64(valor.toDouble() * 100.0);
+}
+
+void PAGAMENTO_EMPENHO_DOCUMENTO(Aplic2013 &g)
+{
+    Arquivo a(g, u"PAGAMENTO_EMPENHO_DOCUMENTO"_s);
+    if (!a.ok())
+        return;
+    // The document of a payment: the cash, a cheque, or else the payment order itself.
+    const QString caixa = u"C.BALCO LIKE '3111%'"_s;
+    const QString semCheque = u"(A.CHEQN IS NULL OR SUBSTRING(A.CHEQN FROM 1 FOR 1) = '')"_s;
+    FragmentoSQL s{
+        u"SELECT F.EMPRESA, CASE WHEN "_s + caixa + u" THEN 'DINHEIRO' WHEN "_s + semCheque +
+            u" THEN CAST(A.ORDPG AS VARCHAR(20)) ELSE A.CHEQN END AS PGTODOC_NUMDOCUMENTO, "
+            "CASE WHEN "_s +
+            caixa + u" THEN '3' WHEN "_s + semCheque +
+            u" THEN '5' ELSE '1' END AS PGTODOC_TIPODOCUMENTO, A.ORDPG AS PGTO_NUMERO, "
+            "EXTRACT(YEAR FROM A.DTLAN) AS ANOPAGAMENTO, CASE WHEN "_s +
+            caixa + u" THEN NULL ELSE C.BANCO END AS BCO_CODIGO, CASE WHEN "_s + caixa +
+            u" THEN ' ' ELSE C.AGENCIA END AS AGN_CODIGO, CASE WHEN "_s + caixa +
+            u" THEN NULL WHEN Z.TCEMT_CONTA = 'C' THEN C.CONTAC ELSE CAST(C.CONTA AS VARCHAR(20)) END "
+            "AS CCBCO_NUMERO, COALESCE(C.CLASSPI, 0) || '-' || SUBSTRING(C.BALCO FROM 1 FOR 4) AS "
+            "CCBCO_TIPO, SUM(A.VALOR) AS PGTODOC_VALOR "
+            "FROM RATEIO_PAGAMENTO A INNER JOIN DESCON C ON C.CONTA = A.CONTA "
+            "INNER JOIN DESPES E ON E.PKEMP = A.PKEMP INNER JOIN DESDIS F ON F.FICHA = E.FICHA "
+            "CROSS JOIN CADCLI Z "
+            "WHERE E.TPEM NOT IN ('RD', 'AN', 'DA') AND F.EXTRA = 'N' AND A.VALOR > 0 AND "_s,
+        {}};
+    s += doMes(g, u"A.DTLAN"_s);
+    s += u" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, C.CONTA, C.CONTAC, C.CLASSPI, C.BALCO "
+         "ORDER BY 5, 4, 2, C.CONTA"_s;
+    DataSet &ds = a.ds;
+    a.percorrer(s, [&](const ConsultaGeral &q, int) {
+        const QString tipoConta = Consultas::AchaTipoContaContabil(campo(q, u"CCBCO_TIPO"_s));
+        const QString pagamento = numeroAno(campo(q, u"PGTO_NUMERO"_s), campo(q, u"ANOPAGAMENTO"_s));
+        QString documento = campo(q, u"PGTODOC_NUMDOCUMENTO"_s);
+        QString tipo;
+        if (!documento.trimmed().isEmpty()) {
+            documento = Ret(u"S", documento, 20);
+            tipo = Ret(u"S", campo(q, u"PGTODOC_TIPODOCUMENTO"_s), 1);
+        } else {
+            documento = Ret(u"S", campo(q, u"PGTO_NUMERO"_s), 20);
+            tipo = u"5"_s;
+        }
+        // The same document of the same payment from another account adds to the first record.
+        const qint64 valor = centavos(campo(q, u"PGTODOC_VALOR"_s));
+        if (ds.locate(u"PGTODOC_NumDocumento;PGTODOC_TipoDocumento;PGTO_Numero"_s,
+                      {documento, tipo, pagamento})) {
+            const qint64 total = centavos(ds.asString(u"PGTODOC_Valor")) + valor;
+            ds.edit();
+            ds.setString(u"PGTODOC_Valor", QString::number(double(total) / 100.0, 'f', 2));
+            ds.post();
+            return;
+        }
+        ds.append();
+        ds.setString(u"PGTODOC_NumDocumento", documento);
+        ds.setString(u"PGTODOC_TipoDocumento", tipo);
+        ds.setString(u"PGTO_Numero", pagamento);
+        ds.setString(u"PGTODOC_Valor", Ret(u"V", campo(q, u"PGTODOC_VALOR"_s), 2));
+        if (tipo != u"3") {
+            ds.setString(u"BCO_Codigo", Ret(u"S", campo(q, u"BCO_CODIGO"_s), 3));
+            ds.setString(u"AGN_Codigo", Ret(u"S", campo(q, u"AGN_CODIGO"_s), 10));
+            ds.setString(u"CCBCO_Numero", Ret(u"S", campo(q, u"CCBCO_NUMERO"_s), 16));
+            ds.setString(u"CCBCO_Tipo", Ret(u"S", tipoConta, 1));
+            ds.setString(u"BCO_CodigoCredor", QString());
+            ds.setString(u"AGN_CodigoCredor", QString());
+            ds.setString(u"CCBCO_NumeroCredor", QString());
+            ds.setString(u"CCBCO_TipoCredor", QString());
+        }
+        ds.post();
+    });
+}
+
 constexpr Geradores::Gerador kGeradores[] = {
     {"EMPENHO"_L1, &EMPENHO},
     {"ANULACAO_EMPENHO"_L1, &ANULACAO_EMPENHO},
@@ -462,6 +733,12 @@ constexpr Geradores::Gerador kGeradores[] = {
     {"ANULACAO_LIQUIDACAO_EMPENHO"_L1, &ANULACAO_LIQUIDACAO_EMPENHO},
     {"PAGAMENTO_EMPENHO"_L1, &PAGAMENTO_EMPENHO},
     {"ANULACAO_PAGAMENTO_EMPENHO"_L1, &ANULACAO_PAGAMENTO_EMPENHO},
+    {"EMPENHO_SUBFUNCAO"_L1, &EMPENHO_SUBFUNCAO},
+    {"EMPENHO_OBRA_PROJETO"_L1, &EMPENHO_OBRA_PROJETO},
+    {"LIQUIDACAO_EMPENHO_FONTE_REC"_L1, &LIQUIDACAO_EMPENHO_FONTE_REC},
+    {"ITEM_LIQUIDACAO_EMPENHO"_L1, &ITEM_LIQUIDACAO_EMPENHO},
+    {"PAGAMENTO_EMPENHO_LIQUIDACAO"_L1, &PAGAMENTO_EMPENHO_LIQUIDACAO},
+    {"PAGAMENTO_EMPENHO_DOCUMENTO"_L1, &PAGAMENTO_EMPENHO_DOCUMENTO},
 };
 
 } // namespace
