@@ -34,13 +34,14 @@ void oficial(DefinicaoTela &d, const QString &pagina, const QString &sufixo, boo
     };
     c(u"NOME"_s, u"Nome"_s).largura(50);
     // An empty CPF passes; a wrong one keeps the focus.
-    c(u"CPF"_s, u"CPF"_s, TipoCampo::Cpf).aoSair([campo = u"CPF"_s + sufixo, aviso](TelaRegistro &t) {
-        const QString cpf = t.texto(campo).trimmed();
-        if (!cpf.isEmpty() && !Funcoes::CpfValido(cpf)) {
-            t.aviso(aviso);
-            t.focar(campo);
-        }
-    });
+    c(u"CPF"_s, u"CPF"_s, TipoCampo::Cpf)
+        .aoSair([campo = QString(u"CPF"_s + sufixo), aviso](TelaRegistro &t) {
+            const QString cpf = t.texto(campo).trimmed();
+            if (!cpf.isEmpty() && !Funcoes::CpfValido(cpf)) {
+                t.aviso(aviso);
+                t.focar(campo);
+            }
+        });
     c(u"RG"_s, u"RG"_s).largura(16);
     c(u"END"_s, u"Endereço"_s).largura(50).novaLinha();
     c(u"FONE"_s, u"Fone"_s).largura(16);

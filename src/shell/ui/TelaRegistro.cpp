@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -592,7 +593,7 @@ void TelaRegistro::RzBitBtn3Click()
 void TelaRegistro::BtnFecharClick()
 {
     if (!editando()) {
-        close();
+        fecharJanela();
         return;
     }
     voltarNavegacao();
@@ -780,6 +781,11 @@ void TelaRegistro::closeEvent(QCloseEvent *e)
     // Closing while typing discards the row: nothing stays pending.
     if (editando())
         voltarNavegacao();
+    // Inside the main window's frame there is no dialog result to give: the frame closes.
+    if (qobject_cast<QMdiSubWindow *>(parentWidget())) {
+        e->accept();
+        return;
+    }
     QDialog::closeEvent(e);
 }
 
@@ -787,6 +793,16 @@ void TelaRegistro::reject()
 {
     if (editando()) {
         BtnFecharClick();
+        return;
+    }
+    fecharJanela();
+}
+
+void TelaRegistro::fecharJanela()
+{
+    // As a working window of the main window the frame around the screen closes with it.
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+        sub->close();
         return;
     }
     QDialog::reject();

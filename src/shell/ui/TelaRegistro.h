@@ -269,6 +269,7 @@ private:
     void campoSaiu(const QString &campo);
     void mostrarErros(const ResultadoGravacao &r);
     void voltarNavegacao();
+    void fecharJanela();
     bool verificar();
     QString campoEntidade() const;
 
