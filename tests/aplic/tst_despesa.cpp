@@ -138,6 +138,21 @@ class TstDespesa : public QObject
                    {{u"PKEMP"_s, pk}, {u"NUMSUB"_s, numsub}, {u"ORDPG"_s, numero}, {u"VALOR"_s, u"500"_s}});
     }
 
+    bool desconto(int pk, int numsub, int receita, const QString &valor)
+    {
+        return inserir("DESCSUB",
+                       {{u"PKEMP"_s, pk}, {u"NUMSUB"_s, numsub}, {u"FICHA"_s, receita}, {u"VALOR"_s, valor}});
+    }
+
+    bool receita(int codigo, const QString &codre, const QString &conta)
+    {
+        return inserir("RECDIS", {{u"FICHA"_s, codigo},
+                                  {u"EMPRESA"_s, 1},
+                                  {u"CODRE"_s, codre},
+                                  {u"EXTRA"_s, u"S"_s},
+                                  {u"BALCO_TCE"_s, conta}});
+    }
+
     /// Runs a generator; the file it saved, read back (no fields when none was saved).
     DataSet gerar(const char *tipo)
     {
@@ -728,6 +743,174 @@ private slots:
                  {"AGN_Codigo", QString()},
                  {"CCBCO_Numero", QString()},
                  {"CCBCO_Tipo", QString()}});
+    }
+
+    // ------------------------------------------------------------------------------ withholdings
+
+    void descontoLiquidado()
+    {
+        QVERIFY(receita(50, u"9112.01"_s, u"21111020100"_s));
+        QVERIFY(receita(51, u"9199.99"_s, u"21889000000"_s));
+        QVERIFY(receita(52, u"9113.05.01"_s, u"21889000000"_s));
+        QVERIFY(empenho(1, 12, QDate(2013, 2, 1)));
+        QVERIFY(liquidacao(1, 1, QDate(2013, 2, 5), u"900"_s));
+        QVERIFY(ordem(100, 1, 1, QDate(2013, 3, 8), QDate(2013, 3, 8)));
+        QVERIFY(desconto(1, 1, 50, u"45.5"_s));
+        QVERIFY(desconto(1, 1, 51, u"10"_s));
+        QVERIFY(desconto(1, 1, 52, u"3"_s));
+        const DataSet ds = gerar("DESCONTO_LIQUIDADO");
+        QCOMPARE(log(), QStringList());
+        QCOMPARE(ds.recordCount(), 3);
+        confere(ds, 0,
+                {{"ORG_Codigo", u"02"_s},
+                 {"UNOR_Codigo", u"001"_s},
+                 {"EMP_Numero", u"000012/2013"_s},
+                 {"LIQ_Numero", u"000001/2013"_s},
+                 {"DLIQ_OrigemDesconto", u"5"_s},
+                 {"TDBG_Codigo", u"05"_s},
+                 {"TDBG_Outro", QString()},
+                 {"DLIQ_Valor", u"45.50"_s}});
+        confere(ds, 1, {{"TDBG_Codigo", u"14"_s}, {"TDBG_Outro", QString()}, {"DLIQ_Valor", u"3.00"_s}});
+        confere(
+            ds, 2,
+            {{"TDBG_Codigo", u"98"_s}, {"TDBG_Outro", u"DESCONTO DE EMPENHO"_s}, {"DLIQ_Valor", u"10.00"_s}});
+    }
+
+    void estornoDescontoLiquidado()
+    {
+        QVERIFY(receita(50, u"9112.01"_s, u"21113010000"_s));
+        QVERIFY(receita(51, u"9112.02"_s, u"21112010000"_s));
+        QVERIFY(empenho(1, 12, QDate(2013, 2, 1), {{u"ELEMENTO"_s, u"11"_s}}));
+        QVERIFY(liquidacao(1, 1, QDate(2013, 2, 5), u"900"_s));
+        QVERIFY(liquidacao(1, 2, QDate(2013, 3, 5), u"-100"_s, {{u"NUMSUBA"_s, 1}}));
+        QVERIFY(desconto(1, 2, 50, u"-4.5"_s));
+        QVERIFY(desconto(1, 2, 51, u"-1"_s));
+        const DataSet ds = gerar("ANULACAO_ESTORNO_DESC_LIQUIDAD");
+        QCOMPARE(log(), QStringList());
+        QCOMPARE(ds.recordCount(), 2);
+        confere(ds, 0,
+                {{"ORG_Codigo", u"02"_s},
+                 {"UNOR_Codigo", u"001"_s},
+                 {"EMP_Numero", u"000012/2013"_s},
+                 {"LIQ_Numero", u"000001/2013"_s},
+                 {"DLIQ_OrigemDesconto", u"1"_s},
+                 {"TDBG_Codigo", u"06"_s},
+                 {"AEDLIQ_Motivo", u"ESTORNO DE DESCONTO LIQUIDADO"_s},
+                 {"AEDLIQ_Valor", u"1.00"_s}});
+        confere(ds, 1, {{"TDBG_Codigo", u"98"_s}, {"AEDLIQ_Valor", u"4.50"_s}});
+    }
+
+    void descontoLiquidadoPago()
+    {
+        QVERIFY(receita(50, u"9112.01"_s, u"21111020100"_s));
+        QVERIFY(inserir("DESCON", {{u"CONTA"_s, 2},
+                                   {u"EMPRESA"_s, 1},
+                                   {u"BANCO"_s, u"104"_s},
+                                   {u"AGENCIA"_s, u"0099"_s},
+                                   {u"CONTAC"_s, u"1-0"_s},
+                                   {u"BALCO"_s, u"31210100000"_s},
+                                   {u"CLASSPI"_s, 0}}));
+        QVERIFY(inserir("DESCON", {{u"CONTA"_s, 3},
+                                   {u"EMPRESA"_s, 1},
+                                   {u"BANCO"_s, u"000"_s},
+                                   {u"BALCO"_s, u"31110100000"_s},
+                                   {u"CLASSPI"_s, 0}}));
+        QVERIFY(empenho(1, 12, QDate(2013, 2, 1)));
+        QVERIFY(liquidacao(1, 1, QDate(2013, 2, 5), u"900"_s));
+        QVERIFY(ordem(100, 1, 1, QDate(2013, 3, 8), QDate(2013, 3, 8)));
+        QVERIFY(desconto(1, 1, 50, u"45.5"_s));
+        QVERIFY(inserir("RECEIT", {{u"NLANC"_s, 777},
+                                   {u"FICHA"_s, 50},
+                                   {u"DTLAN"_s, QDate(2013, 3, 8)},
+                                   {u"VAREC"_s, u"45.5"_s},
+                                   {u"CONTA"_s, 2},
+                                   {u"PKEMP"_s, 1},
+                                   {u"NUMSUB"_s, 1}}));
+        // A remainder of the year before, withheld in cash: organ and unit of its former
+        // classification.
+        QVERIFY(ficha(8, 1, {{u"EXTRA"_s, u"S"_s}, {u"BALCO"_s, u"32110100000"_s}}));
+        QVERIFY(empenho(2, 7, QDate(2012, 11, 1), {{u"FICHA"_s, 8}, {u"CODLO_ANT"_s, u"0305020"_s}}));
+        QVERIFY(liquidacao(2, 1, QDate(2012, 12, 5), u"300"_s));
+        QVERIFY(ordem(101, 2, 1, QDate(2013, 3, 9), QDate(2013, 3, 9)));
+        QVERIFY(desconto(2, 1, 50, u"3"_s));
+        QVERIFY(inserir("RECEIT", {{u"NLANC"_s, 778},
+                                   {u"FICHA"_s, 50},
+                                   {u"DTLAN"_s, QDate(2013, 3, 9)},
+                                   {u"VAREC"_s, u"3"_s},
+                                   {u"CONTA"_s, 3},
+                                   {u"PKEMP"_s, 2},
+                                   {u"NUMSUB"_s, 1}}));
+        const DataSet ds = gerar("DESCONTO_LIQUIDADO_PAGO");
+        QCOMPARE(log(), QStringList());
+        QCOMPARE(ds.recordCount(), 2);
+        confere(ds, 0,
+                {{"ORG_Codigo", u"02"_s},
+                 {"UNOR_Codigo", u"001"_s},
+                 {"EMP_Numero", u"000012/2013"_s},
+                 {"LIQ_Numero", u"000001/2013"_s},
+                 {"DLIQ_OrigemDesconto", u"5"_s},
+                 {"TDBG_Codigo", u"05"_s},
+                 {"DLP_NumSequencial", u"777"_s},
+                 {"DLP_ExercicioReferencia", u"2013"_s},
+                 {"DLP_MesReferencia", u"03"_s},
+                 {"DLP_Data", u"08/03/2013"_s},
+                 {"DLP_Valor", u"45.50"_s},
+                 {"DLP_TipoDocumento", u"5"_s},
+                 {"BCO_Codigo", u"104"_s},
+                 {"AGN_Codigo", u"0099"_s},
+                 {"CCBCO_Numero", u"2"_s},
+                 {"CCBCO_Tipo", u"4"_s},
+                 {"BCO_CodigoCredor", QString()}});
+        confere(ds, 1,
+                {{"ORG_Codigo", u"05"_s},
+                 {"UNOR_Codigo", u"002"_s},
+                 {"EMP_Numero", u"000007/2012"_s},
+                 {"LIQ_Numero", u"000001/2012"_s},
+                 {"DLP_TipoDocumento", u"3"_s},
+                 {"BCO_Codigo", QString()},
+                 {"CCBCO_Tipo", QString()},
+                 {"DLP_Valor", u"3.00"_s}});
+    }
+
+    void estornoDescontoPago()
+    {
+        QVERIFY(receita(50, u"9112.01"_s, u"21111030100"_s));
+        QVERIFY(inserir("DESCON", {{u"CONTA"_s, 2},
+                                   {u"EMPRESA"_s, 1},
+                                   {u"BANCO"_s, u"104"_s},
+                                   {u"BALCO"_s, u"31210100000"_s},
+                                   {u"CLASSPI"_s, 0}}));
+        QVERIFY(empenho(1, 12, QDate(2013, 2, 1)));
+        QVERIFY(liquidacao(1, 1, QDate(2013, 2, 5), u"900"_s));
+        QVERIFY(liquidacao(1, 2, QDate(2013, 3, 8), u"-900"_s, {{u"NUMSUBA"_s, 1}}));
+        QVERIFY(inserir("ORDPAG", {{u"ORDPG"_s, 100},
+                                   {u"DATAE"_s, QDate(2013, 3, 8)},
+                                   {u"DTPAG"_s, QDate(2013, 3, 8)},
+                                   {u"VALOR"_s, u"-500"_s},
+                                   {u"COMP"_s, u"S"_s}}));
+        QVERIFY(inserir("SUBORD",
+                        {{u"PKEMP"_s, 1}, {u"NUMSUB"_s, 1}, {u"ORDPG"_s, 100}, {u"VALOR"_s, u"-500"_s}}));
+        QVERIFY(desconto(1, 1, 50, u"-12.3"_s));
+        QVERIFY(inserir("RECEIT", {{u"NLANC"_s, 880},
+                                   {u"FICHA"_s, 50},
+                                   {u"DTLAN"_s, QDate(2013, 3, 8)},
+                                   {u"VAREC"_s, u"-12.3"_s},
+                                   {u"CONTA"_s, 2},
+                                   {u"PKEMP"_s, 1},
+                                   {u"NUMSUB"_s, 2}}));
+        const DataSet ds = gerar("ANULACAO_ESTORNO_DESC_LIQ_PAGO");
+        QCOMPARE(log(), QStringList());
+        QCOMPARE(ds.recordCount(), 1);
+        confere(ds, 0,
+                {{"ORG_Codigo", u"02"_s},
+                 {"UNOR_Codigo", u"001"_s},
+                 {"EMP_Numero", u"000012/2013"_s},
+                 {"LIQ_Numero", u"000001/2013"_s},
+                 {"DLIQ_OrigemDesconto", u"5"_s},
+                 {"TDBG_Codigo", u"13"_s},
+                 {"DLP_NumSequencial", u"880"_s},
+                 {"AEDLP_Motivo", u"ANULAÇÃO DE PAGAMENTO"_s},
+                 {"AEDLP_Valor", u"12.30"_s}});
     }
 
     void fornecedorPorDocumento()

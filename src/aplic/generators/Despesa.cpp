@@ -726,6 +726,218 @@ void PAGAMENTO_EMPENHO_DOCUMENTO(Aplic2013 &g)
     });
 }
 
+/// The court's withholding type of a withholding by the revenue record (`r`) that received it;
+/// the reversals leave out the short-term consignments of 2111301.
+QString tipoDesconto(const QString &r, bool estorno)
+{
+    const QString b = r + u".BALCO_TCE LIKE '"_s;
+    QString s =
+        u"CASE WHEN "_s + r + u".BALCO_TCE = '21111060000' THEN '08' WHEN "_s + b + u"2111102%' THEN '05' "_s;
+    if (!estorno)
+        s += u"WHEN "_s + b + u"2111301%' THEN '05' "_s;
+    s += u"WHEN "_s + b + u"2111201%' OR "_s + b + u"2111202%' OR "_s + b + u"2111302%' THEN '06' WHEN "_s +
+         b + u"2111101%' THEN '10' WHEN "_s + b + u"2111103%' THEN '13' WHEN "_s + b +
+         u"2111107%' THEN '17' WHEN "_s + r + u".CODRE LIKE '9113.05%' THEN '14' WHEN "_s + r +
+         u".CODRE LIKE '1112.04.31%' OR "_s + r + u".CODRE LIKE '1112.04.32%' OR "_s + r +
+         u".CODRE LIKE '1112.04.34%' THEN '06' ELSE '98' END"_s;
+    return s;
+}
+
+/// Where a withholding comes from: '1' for a commitment (`e`) of element 11, else '5'.
+QString origemDesconto(const QString &e)
+{
+    return u"CASE WHEN "_s + e + u".ELEMENTO = '11' THEN '1' ELSE '5' END"_s;
+}
+
+/// The fields every withholding file begins with.
+void camposDesconto(Arquivo &a, const ConsultaGeral &q)
+{
+    a.orgaoUnidade(q);
+    a.ds.setString(u"EMP_Numero", numeroEmpenho(q));
+    a.ds.setString(u"LIQ_Numero", numeroAno(campo(q, u"LIQ_NUMERO"_s), campo(q, u"ANOLIQUIDACAO"_s)));
+    a.ds.setString(u"DLIQ_OrigemDesconto", Ret(u"S", campo(q, u"DLIQ_ORIGEMDESCONTO"_s), 1));
+    a.ds.setString(u"TDBG_Codigo", Ret(u"S", campo(q, u"TDBG_CODIGO"_s), 2));
+}
+
+void DESCONTO_LIQUIDADO(Aplic2013 &g)
+{
+    Arquivo a(g, u"DESCONTO_LIQUIDADO"_s);
+    if (!a.ok())
+        return;
+    FragmentoSQL s{
+        u"SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, "_s + kColunasEmpenho +
+            u"A.NUMSUB AS LIQ_NUMERO, EXTRACT(YEAR FROM A.DATAE) AS ANOLIQUIDACAO, "_s +
+            origemDesconto(u"B"_s) + u" AS DLIQ_ORIGEMDESCONTO, "_s + tipoDesconto(u"E"_s, false) +
+            u" AS TDBG_CODIGO, 'DESCONTO DE EMPENHO' AS TDBG_OUTRO, "
+            "COALESCE(SUM(C.VALOR), 0) AS DLIQ_VALOR "
+            "FROM DESCSUB C INNER JOIN SUBORD W ON W.PKEMP = C.PKEMP AND W.NUMSUB = C.NUMSUB "
+            "INNER JOIN DESSUB H ON H.PKEMP = C.PKEMP AND H.NUMSUB = C.NUMSUB "
+            "INNER JOIN ORDPAG Y ON Y.ORDPG = W.ORDPG "
+            "INNER JOIN VIEWLIQ A ON A.PKEMP = C.PKEMP AND A.NUMSUB = COALESCE(H.NUMLIQ, H.NUMSUB) "
+            "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP LEFT JOIN DESDIS D ON D.FICHA = B.FICHA "
+            "LEFT JOIN RECDIS E ON E.FICHA = C.FICHA LEFT JOIN RECTAB F ON F.CODRE = E.CODRE "
+            "WHERE Y.VALOR >= 0 AND D.EXTRA = 'N' AND Y.COMP = 'S' AND "_s,
+        {}};
+    s += doMes(g, u"Y.DTPAG"_s);
+    s += u" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9"_s;
+    a.gravar(s, [&](const ConsultaGeral &q, int) {
+        camposDesconto(a, q);
+        const bool outro = a.ds.asString(u"TDBG_Codigo") == u"98";
+        a.ds.setString(u"TDBG_Outro",
+                       outro ? Ret(u"S", campo(q, u"TDBG_OUTRO"_s).trimmed(), 255) : QString());
+        a.ds.setString(u"DLIQ_Valor", Ret(u"V", campo(q, u"DLIQ_VALOR"_s), 2));
+    });
+}
+
+void ANULACAO_ESTORNO_DESC_LIQUIDAD(Aplic2013 &g)
+{
+    Arquivo a(g, u"ANULACAO_ESTORNO_DESC_LIQUIDAD"_s);
+    if (!a.ok())
+        return;
+    // The withholdings reversed with a liquidation annulment (A), named by the liquidation it
+    // annuls (G).
+    FragmentoSQL s{u"SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, "_s +
+                       kColunasEmpenho +
+                       u"G.NUMSUB AS LIQ_NUMERO, EXTRACT(YEAR FROM G.DATAE) AS ANOLIQUIDACAO, "_s +
+                       origemDesconto(u"B"_s) + u" AS DLIQ_ORIGEMDESCONTO, "_s + tipoDesconto(u"E"_s, true) +
+                       u" AS TDBG_CODIGO, 'ESTORNO DE DESCONTO LIQUIDADO' AS AEDLIQ_MOTIVO, "
+                       "(COALESCE(SUM(C.VALOR), 0) * -1) AS AEDLIQ_VALOR "
+                       "FROM VIEWLIQ A INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
+                       "INNER JOIN DESCSUB C ON C.PKEMP = A.PKEMP AND C.NUMSUB = A.NUMSUB "
+                       "INNER JOIN DESDIS D ON D.FICHA = B.FICHA INNER JOIN RECDIS E ON E.FICHA = C.FICHA "
+                       "LEFT JOIN RECTAB F ON F.CODRE = E.CODRE "
+                       "INNER JOIN DESSUB G ON G.PKEMP = A.PKEMP AND G.NUMSUB = A.NUMSUBA "
+                       "WHERE A.VADEM < 0 AND (D.EXTRA = 'N' OR D.BALCO LIKE '3211%') AND "_s,
+                   {}};
+    s += doMes(g, u"A.DATAE"_s);
+    s += u" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9"_s;
+    a.gravar(s, [&](const ConsultaGeral &q, int) {
+        camposDesconto(a, q);
+        a.ds.setString(u"AEDLIQ_Motivo", Ret(u"S", campo(q, u"AEDLIQ_MOTIVO"_s).trimmed(), 255));
+        a.ds.setString(u"AEDLIQ_Valor", Ret(u"V", campo(q, u"AEDLIQ_VALOR"_s), 2));
+    });
+}
+
+/// Organ and unit of a withholding at payment: a remainder's (allocation `F` of ledger 3211)
+/// come from the commitment's (`E`) former classification.
+QString orgaoUnidadeResto(bool cast)
+{
+    const auto coluna = [cast](const QString &antigo, const QString &atual) -> QString {
+        const QString a = cast ? u"CAST("_s + antigo + u" AS VARCHAR(2))"_s : antigo;
+        const QString b = cast ? u"CAST("_s + atual + u" AS VARCHAR(2))"_s : atual;
+        return u"CASE WHEN F.BALCO LIKE '3211%' THEN "_s + a + u" ELSE "_s + b + u" END"_s;
+    };
+    return coluna(u"SUBSTRING(E.CODLO_ANT FROM 3 FOR 2)"_s, u"F.ORGAO"_s) + u" AS ORG_CODIGO, "_s +
+           coluna(u"SUBSTRING(E.CODLO_ANT FROM 5 FOR 2)"_s, u"F.UNIDADE"_s) + u" AS UNOR_CODIGO, "_s;
+}
+
+/// One selection of the withholdings paid: `valor` is the condition on the order's value and
+/// `doMes` whether the order is paid in the run's month (else in the financial year).
+FragmentoSQL descontosPagos(const Aplic2013 &g, const QString &valor, bool mes)
+{
+    FragmentoSQL s{
+        u"SELECT F.EMPRESA, "_s + orgaoUnidadeResto(true) +
+            u"E.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM E.DATAE) AS ANOEMPENHO, I.NUMSUB AS LIQ_NUMERO, "
+            "EXTRACT(YEAR FROM I.DATAE) AS ANOLIQUIDACAO, "_s +
+            origemDesconto(u"E"_s) + u" AS DLIQ_ORIGEMDESCONTO, "_s + tipoDesconto(u"D"_s, false) +
+            u" AS TDBG_CODIGO, G.NLANC AS DLP_NUMSEQUENCIAL, C.DTPAG AS DLP_DATA, "
+            "EXTRACT(YEAR FROM C.DTPAG) AS DLP_EXERCICIOREFERENCIA, EXTRACT(MONTH FROM C.DTPAG) AS "
+            "DLP_MESREFERENCIA, CASE WHEN J.BALCO LIKE '3111%' THEN '3' ELSE '5' END AS DLP_TIPODOCUMENTO, "
+            "J.BANCO AS BCO_CODIGO, J.AGENCIA AS AGN_CODIGO, CASE WHEN Z.TCEMT_CONTA = 'C' THEN J.CONTAC "
+            "ELSE CAST(G.CONTA AS VARCHAR(20)) END AS CCBCO_NUMERO, "
+            "COALESCE(J.CLASSPI, 0) || '-' || SUBSTRING(J.BALCO FROM 1 FOR 4) AS CCBCO_TIPO, "
+            "SUM(A.VALOR) AS DLP_VALOR "
+            "FROM DESCSUB A INNER JOIN SUBORD B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB "
+            "INNER JOIN ORDPAG C ON C.ORDPG = B.ORDPG INNER JOIN RECDIS D ON D.FICHA = A.FICHA "
+            "INNER JOIN DESPES E ON E.PKEMP = B.PKEMP INNER JOIN DESDIS F ON F.FICHA = E.FICHA "
+            "LEFT JOIN RECEIT G ON G.PKEMP = A.PKEMP AND G.NUMSUB = A.NUMSUB AND G.FICHA = A.FICHA "
+            "INNER JOIN DESSUB H ON H.PKEMP = A.PKEMP AND H.NUMSUB = A.NUMSUB "
+            "INNER JOIN VIEWLIQ I ON I.PKEMP = H.PKEMP AND I.NUMSUB = COALESCE(H.NUMLIQ, H.NUMSUB) "
+            "INNER JOIN DESCON J ON J.CONTA = G.CONTA CROSS JOIN CADCLI Z "
+            "WHERE C.COMP = 'S' AND C.VALOR "_s +
+            valor + u" AND (F.EXTRA = 'N' OR F.BALCO LIKE '3211%') AND "_s,
+        {}};
+    if (mes)
+        s += doMes(g, u"C.DTPAG"_s);
+    else
+        s += u"EXTRACT(YEAR FROM C.DTPAG) = "_s + kAnoBanco;
+    s += u" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18"_s;
+    return s;
+}
+
+void DESCONTO_LIQUIDADO_PAGO(Aplic2013 &g)
+{
+    Arquivo a(g, u"DESCONTO_LIQUIDADO_PAGO"_s);
+    if (!a.ok())
+        return;
+    FragmentoSQL s;
+    // December 2011 also took the orders of no value of the whole year.
+    if (g.Mes == u"12" && g.Ano == u"2011") {
+        s = descontosPagos(g, u"> 0"_s, true);
+        s += u" UNION ALL "_s;
+        s += descontosPagos(g, u"= 0"_s, false);
+    } else {
+        s = descontosPagos(g, u">= 0"_s, true);
+    }
+    s += u" ORDER BY 11, 4, 6, 10"_s;
+    a.gravar(s, [&](const ConsultaGeral &q, int) {
+        DataSet &ds = a.ds;
+        const QString tipoConta = Consultas::AchaTipoContaContabil(campo(q, u"CCBCO_TIPO"_s));
+        camposDesconto(a, q);
+        a.inteiro(u"DLP_NumSequencial"_s, Ret(u"I", campo(q, u"DLP_NUMSEQUENCIAL"_s).trimmed(), 0),
+                  kResolverLiquidacao);
+        ds.setString(u"DLP_ExercicioReferencia", Ret(u"S", campo(q, u"DLP_EXERCICIOREFERENCIA"_s), 4));
+        ds.setString(u"DLP_MesReferencia", Ret(u"S", StrZero(2, campo(q, u"DLP_MESREFERENCIA"_s)), 2));
+        ds.setString(u"DLP_Data", Ret(u"D", campo(q, u"DLP_DATA"_s), 10));
+        ds.setString(u"DLP_Valor", Ret(u"V", campo(q, u"DLP_VALOR"_s), 2));
+        const QString tipo = Ret(u"S", campo(q, u"DLP_TIPODOCUMENTO"_s), 1);
+        ds.setString(u"DLP_TipoDocumento", tipo);
+        if (ocorreEm(tipo, u"1,2,4,5"_s)) {
+            ds.setString(u"BCO_Codigo", Ret(u"S", campo(q, u"BCO_CODIGO"_s), 3));
+            ds.setString(u"AGN_Codigo", Ret(u"S", campo(q, u"AGN_CODIGO"_s), 10));
+            ds.setString(u"CCBCO_Numero", Ret(u"S", campo(q, u"CCBCO_NUMERO"_s), 16));
+            ds.setString(u"CCBCO_Tipo", Ret(u"S", tipoConta, 1));
+        }
+        ds.setString(u"BCO_CodigoCredor", QString());
+        ds.setString(u"AGN_CodigoCredor", QString());
+        ds.setString(u"CCBCO_NumeroCredor", QString());
+        ds.setString(u"CCBCO_TipoCredor", QString());
+    });
+}
+
+void ANULACAO_ESTORNO_DESC_LIQ_PAGO(Aplic2013 &g)
+{
+    Arquivo a(g, u"ANULACAO_ESTORNO_DESC_LIQ_PAGO"_s);
+    if (!a.ok())
+        return;
+    // The withholdings of a payment annulled, found through the liquidation annulment (I) and
+    // the revenue entry that reverses them (G).
+    FragmentoSQL s{
+        u"SELECT F.EMPRESA, "_s + orgaoUnidadeResto(false) +
+            u"E.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM E.DATAE) AS ANOEMPENHO, A.NUMSUB AS LIQ_NUMERO, "
+            "EXTRACT(YEAR FROM I.DATAE) AS ANOLIQUIDACAO, "_s +
+            origemDesconto(u"E"_s) + u" AS DLIQ_ORIGEMDESCONTO, "_s + tipoDesconto(u"D"_s, true) +
+            u" AS TDBG_CODIGO, G.NLANC AS DLP_NUMSEQUENCIAL, 'ANULAÇÃO DE PAGAMENTO' AS AEDLP_MOTIVO, "
+            "(A.VALOR * -1) AS AEDLP_VALOR "
+            "FROM DESCSUB A INNER JOIN SUBORD B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB "
+            "INNER JOIN ORDPAG C ON C.ORDPG = B.ORDPG INNER JOIN RECDIS D ON D.FICHA = A.FICHA "
+            "INNER JOIN DESPES E ON E.PKEMP = B.PKEMP INNER JOIN DESDIS F ON F.FICHA = E.FICHA "
+            "INNER JOIN DESSUB I ON I.PKEMP = A.PKEMP AND I.NUMSUBA = A.NUMSUB "
+            "INNER JOIN RECEIT G ON G.PKEMP = I.PKEMP AND G.NUMSUB = I.NUMSUB AND G.FICHA = A.FICHA "
+            "INNER JOIN DESCON J ON J.CONTA = G.CONTA "
+            "WHERE C.COMP = 'S' AND C.VALOR < 0 AND (F.EXTRA = 'N' OR F.BALCO LIKE '3211%') AND "_s,
+        {}};
+    s += doMes(g, u"C.DTPAG"_s);
+    s += u" ORDER BY 4, 6, 10"_s;
+    a.gravar(s, [&](const ConsultaGeral &q, int) {
+        camposDesconto(a, q);
+        a.inteiro(u"DLP_NumSequencial"_s, Ret(u"I", campo(q, u"DLP_NUMSEQUENCIAL"_s).trimmed(), 0),
+                  kResolverLiquidacao);
+        a.ds.setString(u"AEDLP_Motivo", Ret(u"S", campo(q, u"AEDLP_MOTIVO"_s).trimmed(), 255));
+        a.ds.setString(u"AEDLP_Valor", Ret(u"V", campo(q, u"AEDLP_VALOR"_s), 2));
+    });
+}
+
 constexpr Geradores::Gerador kGeradores[] = {
     {"EMPENHO"_L1, &EMPENHO},
     {"ANULACAO_EMPENHO"_L1, &ANULACAO_EMPENHO},
@@ -739,6 +951,10 @@ constexpr Geradores::Gerador kGeradores[] = {
     {"ITEM_LIQUIDACAO_EMPENHO"_L1, &ITEM_LIQUIDACAO_EMPENHO},
     {"PAGAMENTO_EMPENHO_LIQUIDACAO"_L1, &PAGAMENTO_EMPENHO_LIQUIDACAO},
     {"PAGAMENTO_EMPENHO_DOCUMENTO"_L1, &PAGAMENTO_EMPENHO_DOCUMENTO},
+    {"DESCONTO_LIQUIDADO"_L1, &DESCONTO_LIQUIDADO},
+    {"DESCONTO_LIQUIDADO_PAGO"_L1, &DESCONTO_LIQUIDADO_PAGO},
+    {"ANULACAO_ESTORNO_DESC_LIQUIDAD"_L1, &ANULACAO_ESTORNO_DESC_LIQUIDAD},
+    {"ANULACAO_ESTORNO_DESC_LIQ_PAGO"_L1, &ANULACAO_ESTORNO_DESC_LIQ_PAGO},
 };
 
 } // namespace
