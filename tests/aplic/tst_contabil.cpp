@@ -1,60 +1,19 @@
 // The accounting ledger files on a real database: the account levels, the movement kinds and
 // previous balances per group, the repeated and childless accounts, the journal entries.
 
-#include "aplic/Aplic2013.h"
-#include "aplic/Geradores.h"
-#include "shell/BaseDados.h"
-#include "shell/DataPacketReader.h"
-#include "shell/Funcoes.h"
-#include "support/InstalacaoTeste.h"
+#include "support/AmbienteGeracao.h"
 
 #include <QDate>
-#include <QDir>
-#include <QFile>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-/// Keeps what the window's movement label would show.
-struct Ouvinte : OuvinteGeracao
+/// The shared generation frame, with the journal and chart rows each case needs.
+struct Ambiente : AmbienteGeracao
 {
-    QStringList movimentos;
-    void movimento(const QString &texto) override { movimentos << texto; }
-};
-
-/// A frame over a throw-away installation whose journal each case fills.
-struct Ambiente
-{
-    InstalacaoTeste inst;
-    MensageiroGravado msgs;
-    TDM dm{msgs, u"contabil_"_s + QString::number(quintptr(this))};
-    Ouvinte ouvinte;
-    std::unique_ptr<Aplic2013> g;
     int id = 0;
-
-    Ambiente()
-    {
-        if (!inst.criarBanco().isEmpty() || !dm.conectar())
-            return;
-        g = std::make_unique<Aplic2013>(dm, msgs, &ouvinte);
-        g->Caminho = inst.raiz() + u"/saida/"_s;
-        g->Ano = u"2013"_s;
-        g->Entidade = u"1"_s;
-        grupo(u"MENSAL"_s, u"01"_s);
-    }
-
-    void grupo(const QString &tipoPasta, const QString &mes = u"01"_s)
-    {
-        g->TipoPasta = tipoPasta;
-        g->Pasta = QString(tipoPasta).replace(u' ', u'_') + u'\\';
-        g->Mes = mes;
-        g->Dia = Funcoes::PegaDia(mes, g->Ano);
-        QDir().mkpath(g->pastaNativa());
-    }
 
     /// One journal row; an empty `debito` or `credito` is NULL. Amounts go in as text, which the
     /// database reads exactly (a bound decimal would pass through a double).
@@ -62,55 +21,26 @@ struct Ambiente
                 const QString &credito, int ie, const QString &evento = {}, int sequencia = 0,
                 const QString &texto = u"LANÇAMENTO"_s)
     {
-        QSqlQuery q(dm.Conexao());
-        QVERIFY(q.prepare(
-            u"INSERT INTO CONDIA_TCE (ID, UG, SEQUENCIA, DATAE, BALCO, DEBIT, CREDI, IE, EVENTO, "
-            u"DISCRI) VALUES (?, ?, ?, ?, ?, CAST(? AS VARCHAR(24)), CAST(? AS VARCHAR(24)), ?, ?, ?)"_s));
+        const QVariant nulo{QMetaType::fromType<QString>()};
         ++id;
-        const QVariantList v{id,
-                             ug,
-                             sequencia ? sequencia : id,
-                             data,
-                             conta,
-                             debito.isEmpty() ? QVariant() : QVariant(debito),
-                             credito.isEmpty() ? QVariant() : QVariant(credito),
-                             ie,
-                             evento.isEmpty() ? QVariant() : QVariant(evento),
-                             texto.isNull() ? QVariant() : QVariant(texto)};
-        for (int i = 0; i < v.size(); ++i)
-            q.bindValue(i, v[i]);
-        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        QVERIFY(executar(
+            u"INSERT INTO CONDIA_TCE (ID, UG, SEQUENCIA, DATAE, BALCO, DEBIT, CREDI, IE, EVENTO, "
+            u"DISCRI) VALUES (?, ?, ?, ?, ?, CAST(? AS VARCHAR(24)), CAST(? AS VARCHAR(24)), ?, ?, ?)"_s,
+            {id, ug, sequencia ? sequencia : id, data, conta, debito.isEmpty() ? nulo : debito,
+             credito.isEmpty() ? nulo : credito, ie, evento.isEmpty() ? nulo : evento,
+             texto.isNull() ? nulo : texto}));
     }
 
     void plano(const QString &conta, const QString &natureza)
     {
-        QSqlQuery q(dm.Conexao());
-        QVERIFY(q.prepare(u"INSERT INTO CONPLA_TCE (BALCO, TITCO, D_C, TIPO) VALUES (?, 'CONTA', ?, 'A')"_s));
-        q.bindValue(0, conta);
-        q.bindValue(1, natureza.isEmpty() ? QVariant() : QVariant(natureza));
-        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
-    }
-
-    /// Runs the generator of `tipo` and reads back its file (empty when none was saved).
-    DataSet gerar(const QString &tipo)
-    {
-        const Geradores::Gerador *ger = Geradores::porNome(tipo);
-        if (!ger)
-            qFatal("generator missing");
-        ger->gerar(*g);
-        DataSet ds;
-        const QString arquivo = g->pastaNativa() + tipo + u".XML"_s;
-        if (QFile::exists(arquivo)) {
-            QString erro;
-            if (!DataPacketReader::readFile(arquivo, ds, &erro))
-                qWarning("%s", qPrintable(erro));
-        }
-        return ds;
+        QVERIFY(inserir(
+            "CONPLA_TCE",
+            {{u"BALCO"_s, conta}, {u"TITCO"_s, u"CONTA"_s}, {u"D_C"_s, natureza}, {u"TIPO"_s, u"A"_s}}));
     }
 };
 
-const QString kMovimento = u"MOVIMENTO_CONTA_CONTABIL_TCEMT"_s;
-const QString kDiario = u"LANCAMENTO_CONTABIL_DIARIO_TCE"_s;
+constexpr const char *kMovimento = "MOVIMENTO_CONTA_CONTABIL_TCEMT";
+constexpr const char *kDiario = "LANCAMENTO_CONTABIL_DIARIO_TCE";
 
 /// Every record of the movement file as "account kind debit credit previous date".
 QStringList registros(DataSet &ds)
@@ -174,9 +104,10 @@ private slots:
         QFETCH(QString, duplicada);
         Ambiente a;
         QVERIFY(a.g);
-        a.grupo(u"CARGA INICIAL"_s);
+        a.grupo(Grupos::Grupo::CargaInicial);
         a.lancar(1, QDate(2013, 1, 1), conta, u"1500.25"_s, u"0.40"_s, 1);
-        DataSet ds = a.gerar(kMovimento);
+        QCOMPARE(a.gerar(kMovimento), QString());
+        DataSet ds = a.ler(kMovimento);
         QStringList esperado;
         for (const QString &c : codigos)
             esperado << c + u" 1 1500.25 0.40 0.00 01/01/2013"_s;
@@ -191,7 +122,7 @@ private slots:
     {
         Ambiente a;
         QVERIFY(a.g);
-        a.grupo(u"CARGA INICIAL"_s);
+        a.grupo(Grupos::Grupo::CargaInicial);
         const QDate d(2013, 1, 1);
         a.lancar(1, d, u"11111010101"_s, u"100.00"_s, u"0"_s, 0);
         a.lancar(1, d, u"11111010101"_s, u"0.50"_s, u"20.00"_s, 2);
@@ -199,7 +130,8 @@ private slots:
         a.lancar(1, d, u"21111010101"_s, u"0"_s, u"300.10"_s, 1);
         a.lancar(1, d, u"31111010101"_s, u"50.00"_s, u"0"_s, 1); // class 3: not an opening balance
         a.lancar(2, d, u"11111010101"_s, u"70.00"_s, u"0"_s, 1); // another entity
-        DataSet ds = a.gerar(kMovimento);
+        QCOMPARE(a.gerar(kMovimento), QString());
+        DataSet ds = a.ler(kMovimento);
         QCOMPARE(ds.recordCount(), 16);
         QCOMPARE(valores(ds, u"11111010101"_s, u"1"_s), u"100.50 20.00 0.00"_s);
         QCOMPARE(valores(ds, u"10000000000"_s, u"1"_s), u"100.50 20.00 0.00"_s);
@@ -215,14 +147,15 @@ private slots:
     {
         Ambiente a;
         QVERIFY(a.g);
-        a.grupo(u"ORCAMENTO"_s);
+        a.grupo(Grupos::Grupo::Orcamento);
         const QDate d(2013, 1, 2);
         a.lancar(1, d, u"52110000000"_s, u"1000000.00"_s, u"0"_s, 1, u"01.01"_s);
         a.lancar(1, d, u"62110000000"_s, u"0"_s, u"1000000.00"_s, 1, u"01.01"_s);
         a.lancar(1, d, u"52211000000"_s, u"750000.33"_s, u"0"_s, 1, u"01.02"_s);
         a.lancar(1, d, u"11111010101"_s, u"5.00"_s, u"0"_s, 1, u"01.03"_s); // not a budget approval
         a.lancar(1, d, u"11111010101"_s, u"5.00"_s, u"0"_s, 1);
-        DataSet ds = a.gerar(kMovimento);
+        QCOMPARE(a.gerar(kMovimento), QString());
+        DataSet ds = a.ler(kMovimento);
         QCOMPARE(valores(ds, u"50000000000"_s, u"1"_s), u"1750000.33 0.00 0.00"_s);
         QCOMPARE(valores(ds, u"52200000000"_s, u"1"_s), u"750000.33 0.00 0.00"_s);
         QCOMPARE(valores(ds, u"62110000000"_s, u"1"_s), u"0.00 1000000.00 0.00"_s);
@@ -236,6 +169,7 @@ private slots:
     {
         Ambiente a;
         QVERIFY(a.g);
+        a.grupo(Grupos::Grupo::Mensal, u"01"_s);
         a.plano(u"11111010101"_s, u"D"_s);
         a.plano(u"21111010101"_s, u"C"_s);
         a.lancar(1, QDate(2013, 1, 1), u"11111010101"_s, u"1000.00"_s, u"0"_s, 1);
@@ -246,7 +180,8 @@ private slots:
         a.lancar(1, QDate(2013, 1, 21), u"21111010101"_s, u"7.00"_s, u"0"_s, 5); // kind outside the period
         a.lancar(1, QDate(2013, 2, 1), u"11111010101"_s, u"9.00"_s, u"0"_s, 4);  // next month
         a.lancar(1, QDate(2013, 1, 15), u"99999999999"_s, u"9.00"_s, u"0"_s, 4); // not in the chart
-        DataSet ds = a.gerar(kMovimento);
+        QCOMPARE(a.gerar(kMovimento), QString());
+        DataSet ds = a.ler(kMovimento);
         QCOMPARE(valores(ds, u"11111010101"_s, u"2"_s), u"200.01 50.05 1000.00"_s);
         QCOMPARE(valores(ds, u"11100000000"_s, u"2"_s), u"200.01 50.05 1000.00"_s);
         QCOMPARE(valores(ds, u"21111010101"_s, u"2"_s), u"0.00 0.01 1000.00"_s);
@@ -262,7 +197,7 @@ private slots:
     {
         Ambiente a;
         QVERIFY(a.g);
-        a.grupo(u"MENSAL"_s, u"12"_s);
+        a.grupo(Grupos::Grupo::Mensal, u"12"_s);
         a.plano(u"33110010101"_s, u"D"_s);
         a.plano(u"12381010100"_s, u"C"_s); // accumulated depreciation: a credit account of class 1
         a.plano(u"12380000000"_s, u"C"_s);
@@ -275,7 +210,8 @@ private slots:
         a.lancar(1, QDate(2013, 1, 1), u"12381010100"_s, u"0"_s, u"5000.00"_s, 1);
         a.lancar(1, QDate(2013, 6, 1), u"12381010100"_s, u"10.00"_s, u"0"_s, 4);
         a.lancar(1, QDate(2013, 12, 1), u"12381010100"_s, u"0"_s, u"100.00"_s, 4);
-        DataSet ds = a.gerar(kMovimento);
+        QCOMPARE(a.gerar(kMovimento), QString());
+        DataSet ds = a.ler(kMovimento);
         // Two records of the same account in December, one per kind.
         QCOMPARE(valores(ds, u"33110010101"_s, u"2"_s), u"0.30 0.00 1099999999999.78"_s);
         QCOMPARE(valores(ds, u"33110010101"_s, u"3"_s), u"0.00 1100000000000.08 1100000000000.08"_s);
@@ -296,14 +232,16 @@ private slots:
     {
         Ambiente a;
         QVERIFY(a.g);
-        a.grupo(u"MENSAL"_s, u"03"_s);
+        a.grupo(Grupos::Grupo::Mensal, u"03"_s);
         a.plano(u"11311010100"_s, u"D"_s);
         a.lancar(1, QDate(2013, 1, 5), u"11311010100"_s, u"196000000.00"_s, u"0"_s, 4);
         a.lancar(1, QDate(2013, 3, 5), u"11311010100"_s, u"99999999999999.99"_s, u"12000"_s, 4);
-        DataSet ds = a.gerar(kMovimento);
+        QCOMPARE(a.gerar(kMovimento), QString());
+        DataSet ds = a.ler(kMovimento);
         QCOMPARE(valores(ds, u"11311010100"_s, u"2"_s), u"99999999999999.99 12000.00 196000000.00"_s);
         QCOMPARE(valores(ds, u"10000000000"_s, u"2"_s), u"99999999999999.99 12000.00 196000000.00"_s);
-        DataSet diario = a.gerar(kDiario);
+        QCOMPARE(a.gerar(kDiario), QString());
+        DataSet diario = a.ler(kDiario);
         diario.first();
         QCOMPARE(diario.asString(u"LCDTCE_ValorDebito"), u"99999999999999.99"_s);
         QCOMPARE(diario.asString(u"LCDTCE_ValorCredito"), u"12000.00"_s);
@@ -313,10 +251,11 @@ private slots:
     {
         Ambiente a;
         QVERIFY(a.g);
-        a.grupo(u"MENSAL"_s, u"03"_s);
+        a.grupo(Grupos::Grupo::Mensal, u"03"_s);
         a.plano(u"33370100000"_s, u"D"_s);
         a.lancar(1, QDate(2013, 3, 4), u"33370100000"_s, u"10.00"_s, u"0"_s, 4);
-        DataSet ds = a.gerar(kMovimento);
+        QCOMPARE(a.gerar(kMovimento), QString());
+        DataSet ds = a.ler(kMovimento);
         QCOMPARE(registros(ds), (QStringList{u"30000000000 2 10.00 0.00 0.00 31/03/2013"_s,
                                              u"33000000000 2 10.00 0.00 0.00 31/03/2013"_s,
                                              u"33300000000 2 10.00 0.00 0.00 31/03/2013"_s,
@@ -328,10 +267,11 @@ private slots:
         // Without one of its two children the synthetic account is left out.
         Ambiente b;
         QVERIFY(b.g);
-        b.grupo(u"MENSAL"_s, u"03"_s);
+        b.grupo(Grupos::Grupo::Mensal, u"03"_s);
         b.plano(u"33370200000"_s, u"D"_s);
         b.lancar(1, QDate(2013, 3, 4), u"33370200000"_s, u"10.00"_s, u"0"_s, 4);
-        DataSet ds2 = b.gerar(kMovimento);
+        QCOMPARE(b.gerar(kMovimento), QString());
+        DataSet ds2 = b.ler(kMovimento);
         QCOMPARE(valores(ds2, u"33370000000"_s, u"2"_s), QString());
         QCOMPARE(ds2.recordCount(), 4);
         QCOMPARE(b.ouvinte.movimentos,
@@ -343,7 +283,7 @@ private slots:
     {
         Ambiente a;
         QVERIFY(a.g);
-        a.grupo(u"MENSAL"_s, u"03"_s);
+        a.grupo(Grupos::Grupo::Mensal, u"03"_s);
         a.plano(u"11111010101"_s, u"D"_s);
         a.plano(u"21111010101"_s, u"C"_s);
         a.lancar(1, QDate(2013, 3, 9), u"21111010101"_s, u"0"_s, u"40.00"_s, 4, {}, 12, u"PAGAMENTO"_s);
@@ -354,7 +294,8 @@ private slots:
         a.lancar(1, QDate(2013, 4, 1), u"11111010101"_s, u"8.00"_s, u"0"_s, 4, {}, 2); // next month
         a.lancar(2, QDate(2013, 3, 9), u"11111010101"_s, u"8.00"_s, u"0"_s, 4, {}, 4); // another entity
         a.lancar(1, QDate(2013, 3, 9), u"77777777777"_s, u"8.00"_s, u"0"_s, 4, {}, 5); // not in the chart
-        DataSet ds = a.gerar(kDiario);
+        QCOMPARE(a.gerar(kDiario), QString());
+        DataSet ds = a.ler(kDiario);
         QCOMPARE(ds.recordCount(), 3);
         QCOMPARE(ds.fieldCount(), 7);
         ds.first();
@@ -383,12 +324,13 @@ private slots:
     {
         Ambiente a;
         QVERIFY(a.g);
-        a.grupo(u"MENSAL"_s, u"03"_s);
+        a.grupo(Grupos::Grupo::Mensal, u"03"_s);
         a.plano(u"11111010101"_s, u"D"_s);
         a.lancar(1, QDate(2013, 3, 9), u"11111010101"_s, u"1.00"_s, u"0"_s, 4, {}, 7, u"COM TEXTO"_s);
         a.lancar(1, QDate(2013, 3, 9), u"11111010101"_s, u"1.00"_s, u"0"_s, 4, {}, 8, QString());
         a.lancar(1, QDate(2013, 3, 9), u"11111010101"_s, u"1.00"_s, u"0"_s, 4, {}, 9, u"   "_s);
-        DataSet ds = a.gerar(kDiario);
+        QCOMPARE(a.gerar(kDiario), QString());
+        DataSet ds = a.ler(kDiario);
         QVERIFY(ds.fieldCount() == 0); // withheld
         QCOMPARE(a.g->CdsLog.recordCount(), 2);
         a.g->CdsLog.first();
@@ -409,13 +351,14 @@ private slots:
     {
         Ambiente a;
         QVERIFY(a.g);
-        a.grupo(u"MENSAL"_s, u"02"_s);
+        a.grupo(Grupos::Grupo::Mensal, u"02"_s);
         a.g->Entidade = u"0"_s;
         a.plano(u"11111010101"_s, u"D"_s);
         a.lancar(1, QDate(2013, 1, 5), u"11111010101"_s, u"10.00"_s, u"0"_s, 4);
         a.lancar(2, QDate(2013, 1, 5), u"11111010101"_s, u"99.00"_s, u"0"_s, 4);
         a.lancar(1, QDate(2013, 2, 5), u"11111010101"_s, u"1.00"_s, u"0"_s, 4);
-        DataSet ds = a.gerar(kMovimento);
+        QCOMPARE(a.gerar(kMovimento), QString());
+        DataSet ds = a.ler(kMovimento);
         QCOMPARE(valores(ds, u"11111010101"_s, u"2"_s), u"1.00 0.00 10.00"_s);
         QCOMPARE(ds.recordCount(), 8);
     }

@@ -5,6 +5,7 @@
 #include "aplic/Grupos.h"
 #include "shell/BaseDados.h"
 #include "shell/DataPacketReader.h"
+#include "shell/Funcoes.h"
 #include "support/InstalacaoTeste.h"
 
 #include <QDir>
@@ -21,10 +22,12 @@ class OuvinteRegistro : public OuvinteGeracao
 {
 public:
     QStringList justificativas; ///< "<pathXML>|<tipo>" per opening of the justification screen
+    QStringList movimentos;     ///< what the movement label showed, in order
     void abrirJustificativa(const QString &pathXML, int tipo) override
     {
         justificativas << pathXML + u'|' + QString::number(tipo);
     }
+    void movimento(const QString &texto) override { movimentos << texto; }
 };
 
 /// A generation frame over a throw-away database of the year 2013, for entity 1, writing under
@@ -56,6 +59,7 @@ struct AmbienteGeracao
         g->TipoPasta = QString(i.tipoPasta);
         g->Pasta = QString(i.pasta);
         g->Mes = i.mes.isEmpty() ? mes : QString(i.mes);
+        g->Dia = i.dia.isEmpty() ? Funcoes::PegaDia(g->Mes, g->Ano) : QString(i.dia);
         QDir().mkpath(g->pastaNativa());
     }
 
