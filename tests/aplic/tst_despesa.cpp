@@ -6,6 +6,7 @@
 #include "aplic/Geradores.h"
 #include "shell/BaseDados.h"
 #include "shell/DataPacketReader.h"
+#include "shell/TrataErros.h"
 #include "support/InstalacaoTeste.h"
 
 #include <QDir>
@@ -26,9 +27,9 @@ const QVariant kNulo{QMetaType::fromType<QString>()};
 
 /// Every table a test of this file fills; emptied before each test.
 const char *const kTabelas[] = {
-    "DESPES",    "DESCSUB", "RECDIS", "DESDIS",           "DESFOR",
-    "DESSUB",    "ORDPAG",  "SUBORD", "RATEIO_PAGAMENTO", "DESCON",
-    "CONTRATOS", "CADCONV", "CADLIC", "CADLICITACAO",     "TABAUTORIZADOR",
+    "NOTA",   "TABCATEC",  "RECEIT",  "DESPES", "DESCSUB",      "RECDIS",
+    "DESDIS", "DESFOR",    "DESSUB",  "ORDPAG", "SUBORD",       "RATEIO_PAGAMENTO",
+    "DESCON", "CONTRATOS", "CADCONV", "CADLIC", "CADLICITACAO", "TABAUTORIZADOR",
 };
 
 const QString kResolverEmpenho = u"Módulo Contas > Despesa > 1 - Empenho"_s;
@@ -151,6 +152,21 @@ class TstDespesa : public QObject
                                   {u"CODRE"_s, codre},
                                   {u"EXTRA"_s, u"S"_s},
                                   {u"BALCO_TCE"_s, conta}});
+    }
+
+    /// An invoice of liquidation `numsub` of commitment 1 (model 1, series 1, 150.75).
+    bool nota(int id, int numsub, const QString &numero, const QDate &data, const QVariantMap &outros = {})
+    {
+        QVariantMap v{{u"ID"_s, id},
+                      {u"PKEMP"_s, 1},
+                      {u"NUMSUB"_s, numsub},
+                      {u"SERIE"_s, u"1"_s},
+                      {u"NOTA"_s, numero},
+                      {u"DTLAN"_s, data},
+                      {u"VALOR"_s, u"150.75"_s},
+                      {u"MODELO_NF"_s, u"NF (MODELO 1)"_s}};
+        v.insert(outros);
+        return inserir("NOTA", v);
     }
 
     /// Runs a generator; the file it saved, read back (no fields when none was saved).
@@ -911,6 +927,105 @@ private slots:
                  {"DLP_NumSequencial", u"880"_s},
                  {"AEDLP_Motivo", u"ANULAÇÃO DE PAGAMENTO"_s},
                  {"AEDLP_Valor", u"12.30"_s}});
+    }
+
+    // ------------------------------------------------------------------- invoices and receipts
+
+    void notaFiscal()
+    {
+        g->Mes = u"07"_s;
+        const QString notas = TrataErros::CaminhoNativo(TrataErros::CaminhoDB(u"D"_s)) + u"NOTAS/"_s;
+        QVERIFY(QDir().mkpath(notas));
+        QFile pdf(notas + u"NF1234.PDF"_s);
+        QVERIFY(pdf.open(QIODevice::WriteOnly));
+        pdf.write("%PDF-1.4");
+        pdf.close();
+        QVERIFY(empenho(1, 12, QDate(2013, 2, 1)));
+        QVERIFY(liquidacao(1, 1, QDate(2013, 7, 1), u"900"_s));
+        QVERIFY(liquidacao(1, 2, QDate(2013, 7, 1), u"50"_s, {{u"DOC"_s, u"RECIBO"_s}}));
+        QVERIFY(nota(1, 1, u"000000001234"_s, QDate(2013, 7, 2),
+                     {{u"MODELO_NF"_s, u"NFS-e (ISS)"_s},
+                      {u"NOTAFISCAL_PDF"_s, u"..\\..\\outra\\NF1234.PDF"_s},
+                      {u"SERIE"_s, kNulo},
+                      {u"NUMERO_COMPROV"_s, u"123456789"_s}}));
+        QVERIFY(nota(2, 1, u"000000005678"_s, QDate(2013, 7, 3)));
+        QVERIFY(nota(3, 1, u"000000009999"_s, QDate(2013, 7, 4), {{u"NOTAFISCAL_PDF"_s, u"FALTA.PDF"_s}}));
+        QVERIFY(nota(4, 1, u"000000000000"_s, QDate(2013, 7, 4)));
+        QVERIFY(nota(5, 2, u"000000000077"_s, QDate(2013, 7, 4)));
+        const DataSet ds = gerar("NOTA_FISCAL");
+        const QString resolver = u"Módulo Contas > Despesa > Liquidação > Numero das Notas Fiscais"_s;
+        QCOMPARE(log(),
+                 (QStringList{u"ADVERTENCIA|Arquivo PDF da Nota Fiscal não foi informado (Empenho/Nº da "
+                              "NF: 000012/2013/000000005678)|"_s +
+                                  resolver,
+                              u"ADVERTENCIA|Não foi encontrado o Arquivo PDF da Nota Fiscal. (Empenho/Nº "
+                              "da NF: 000012/2013/000000009999)|"_s +
+                                  resolver}));
+        QVERIFY(QFile::exists(g->pastaNativa() + u"NF1234.PDF"_s));
+        QCOMPARE(ds.recordCount(), 3);
+        confere(ds, 0,
+                {{"ORG_Codigo", u"02"_s},
+                 {"UNOR_Codigo", u"001"_s},
+                 {"EMP_Numero", u"000012/2013"_s},
+                 {"LIQ_Numero", u"000001/2013"_s},
+                 {"CG_Identificacao", u"04.252.011/0001-10"_s},
+                 {"NTFSC_Serie", u"NC"_s},
+                 {"NTFSC_Numero", u"0000001234"_s},
+                 {"NTFSC_Modelo", u"2"_s},
+                 {"NTFSC_NumeroNFE", QString()},
+                 {"NTFSC_NumComprovanteSEFAZMT", u"123456789"_s},
+                 {"NTFSC_DataNota", u"02/07/2013"_s},
+                 {"NTFSC_ValorNota", u"150.75"_s},
+                 {"NTFSC_ValorLiquido", u"150.75"_s},
+                 {"NTFSC_ValorDesconto", u"0.00"_s},
+                 {"NTFSC_Objeto", u"AQUISIÇÃO DE MATERIAL DE EXPEDIENTE"_s},
+                 {"NTFSC_CodVerificacaoNFISS", u"NÃO POSSUI"_s},
+                 {"NTFSC_NomeArqPDF", u"NF1234.PDF"_s}});
+        confere(
+            ds, 1,
+            {{"NTFSC_Serie", u"1"_s}, {"NTFSC_Modelo", u"1"_s}, {"NTFSC_CodVerificacaoNFISS", QString()}});
+    }
+
+    void notaFiscalEletronica()
+    {
+        g->Mes = u"06"_s;
+        QVERIFY(empenho(1, 12, QDate(2013, 2, 1)));
+        QVERIFY(liquidacao(1, 1, QDate(2013, 6, 1), u"900"_s));
+        // Before July 2013 no PDF is asked for; an electronic invoice needs its access key.
+        QVERIFY(nota(1, 1, u"000000001234"_s, QDate(2013, 6, 30)));
+        QVERIFY(nota(2, 1, u"000000001235"_s, QDate(2013, 6, 30), {{u"MODELO_NF"_s, u"NF-e (ICMS)"_s}}));
+        QCOMPARE(gerar("NOTA_FISCAL").recordCount(), 0);
+        QCOMPARE(log(), QStringList{u"ERRO|Numero da NF-e não pode ser vazio (Empenho n.º 000012/2013)|"
+                                    "Módulo Contas > Liquidação "_s});
+    }
+
+    void reciboPagamentoEventual()
+    {
+        QVERIFY(inserir("TABCATEC", {{u"CATEC"_s, u"3.3.90.36.00"_s},
+                                     {u"NOME"_s, u"OUTROS SERVIÇOS DE TERCEIROS - PESSOA FÍSICA"_s}}));
+        QVERIFY(empenho(
+            1, 12, QDate(2013, 2, 1),
+            {{u"ELEMENTO"_s, u"36"_s}, {u"CATEC"_s, u"3.3.90.36.00"_s}, {u"BALCO_TCE"_s, u"33390360100"_s}}));
+        QVERIFY(liquidacao(1, 1, QDate(2013, 3, 8), u"500"_s, {{u"DOC"_s, u"RECIBO"_s}}));
+        QVERIFY(liquidacao(1, 2, QDate(2013, 3, 8), u"500"_s));
+        QVERIFY(ordem(100, 1, 1, QDate(2013, 3, 8), QDate(2013, 3, 8)));
+        QVERIFY(exec(u"UPDATE ORDPAG SET ORDPGSEQ = 55"_s));
+        QVERIFY(rateio(1, 1, 1, 100, QDate(2013, 3, 8), u"500"_s));
+        QVERIFY(rateio(2, 1, 2, 101, QDate(2013, 3, 8), u"500"_s));
+        const DataSet ds = gerar("RECIBO_PAGTO_EVENTUAL");
+        QCOMPARE(log(), QStringList());
+        QCOMPARE(ds.recordCount(), 1);
+        confere(ds, 0,
+                {{"RPGPS_Numero", u"55"_s},
+                 {"CG_Identificacao", u"04.252.011/0001-10"_s},
+                 {"ORG_Codigo", u"02"_s},
+                 {"UNOR_Codigo", u"001"_s},
+                 {"EMP_Numero", u"000012/2013"_s},
+                 {"LIQ_Numero", u"000001/2013"_s},
+                 {"RCPGTOEV_DataEmissao", u"08/03/2013"_s},
+                 {"RCPGTOEV_Descricao", u"OUTROS SERVIÇOS DE TERCEIROS - PESSOA FÍSICA"_s},
+                 {"RCPGTOEV_ValorBruto", u"500.00"_s},
+                 {"RCPGTOEV_ValorLiquido", u"500.00"_s}});
     }
 
     void fornecedorPorDocumento()

@@ -10,7 +10,11 @@
 #include "aplic/Numeracao.h"
 #include "shell/BaseDados.h"
 #include "shell/Funcoes.h"
+#include "shell/TrataErros.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
@@ -938,6 +942,167 @@ void ANULACAO_ESTORNO_DESC_LIQ_PAGO(Aplic2013 &g)
     });
 }
 
+/// The payments of liquidations with their commitment, creditor, allocation, payment order and
+/// economic category: the source of the receipts and of the receipt date check.
+const QString kPagamentosRecibos =
+    u"FROM VIEWVAPAG INNER JOIN DESPES ON DESPES.PKEMP = VIEWVAPAG.PKEMP "
+    "INNER JOIN DESSUB ON DESSUB.PKEMP = VIEWVAPAG.PKEMP AND DESSUB.NUMSUB = VIEWVAPAG.NUMSUB "
+    "INNER JOIN VIEWLIQ ON VIEWLIQ.PKEMP = DESSUB.PKEMP AND VIEWLIQ.NUMSUB = COALESCE(DESSUB.NUMLIQ, "
+    "DESSUB.NUMSUB) "
+    "INNER JOIN DESFOR ON DESFOR.CODIF = DESPES.CODIF LEFT JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA "
+    "LEFT JOIN SUBORD ON SUBORD.PKEMP = VIEWVAPAG.PKEMP AND SUBORD.NUMSUB = VIEWVAPAG.NUMSUB "
+    "AND SUBORD.ORDPG = VIEWVAPAG.ORDPG LEFT JOIN ORDPAG ON ORDPAG.ORDPG = SUBORD.ORDPG "
+    "LEFT JOIN TABCATEC ON (TABCATEC.CATEC = DESPES.CATEC OR TABCATEC.CATEC = DESPES.CATEC_ANT) "_s;
+
+// ------------------------------------------------------------------------ invoices and receipts
+
+const QString kResolverNotas = u"Módulo Contas > Despesa > Liquidação > Numero das Notas Fiscais"_s;
+
+/// The invoice's PDF from the suite's NOTAS folder into the group's folder; a warning when the
+/// suite has none of that name.
+void copiaPdfNota(Aplic2013 &g, const QString &nome, const QString &aviso, int registro)
+{
+    const QString pasta = TrataErros::CaminhoNativo(TrataErros::CaminhoDB(u"D"_s));
+    const QString origem = QDir(pasta).filePath(u"NOTAS/"_s + nome);
+    if (!QFileInfo::exists(origem)) {
+        g.Advertencia = true;
+        g.Log(u"Não foi encontrado o Arquivo PDF da Nota Fiscal. (Empenho/Nº da NF: "_s + aviso + u')',
+              kResolverNotas, registro);
+        return;
+    }
+    const QString destino = g.pastaNativa() + nome;
+    QFile::remove(destino);
+    if (!QFile::copy(origem, destino)) {
+        g.Advertencia = true;
+        g.Log(
+            u"Não foi possível copiar o Arquivo PDF da Nota Fiscal para a pasta de saída. (Empenho/Nº da NF: "_s +
+                aviso + u')',
+            kResolverNotas, registro);
+    }
+}
+
+void NOTA_FISCAL(Aplic2013 &g)
+{
+    Arquivo a(g, u"NOTA_FISCAL"_s);
+    if (!a.ok())
+        return;
+    FragmentoSQL s{
+        u"SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, C.NEMPG AS EMP_NUMERO, "
+        "EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, B.NUMSUB AS LIQ_NUMERO, EXTRACT(YEAR FROM B.DATAE) AS "
+        "ANOLIQUIDACAO, E.INSMF AS CG_IDENTIFICACAO, COALESCE(A.SERIE, 'NC') AS NTFSC_SERIE, A.NOTA AS "
+        "NTFSC_NUMERO, "
+        "A.DTLAN AS NTFSC_DATANOTA, A.VALOR AS NTFSC_VALORNOTA, A.VALOR AS NTFSC_VALORLIQUIDO, "
+        "SUBSTRING(C.PRODU FROM 1 FOR 255) AS NTFSC_OBJETO, CASE WHEN UPPER(A.MODELO_NF) = 'NFS-E (ISS)' "
+        "THEN 2 "
+        "WHEN UPPER(A.MODELO_NF) = 'NF-E (ICMS)' THEN 55 ELSE 1 END AS NTFSC_MODELO, "
+        "A.COD_VERIF_ISS AS NTFSC_CODVERIFICACAONFISS, A.NFE_CHAVE_ACESSO AS NTFSC_NUMERONFE, "
+        "A.NUMERO_COMPROV AS NTFSC_NUMCOMPROVANTESEFAZMT, A.NOTAFISCAL_PDF AS NTFSC_NOMEARQPDF "
+        "FROM NOTA A INNER JOIN VIEWLIQ B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB "
+        "INNER JOIN DESPES C ON C.PKEMP = B.PKEMP INNER JOIN DESDIS D ON D.FICHA = C.FICHA "
+        "INNER JOIN DESFOR E ON E.CODIF = C.CODIF "
+        "WHERE A.NOTA <> '000000000000' AND D.EXTRA = 'N' AND B.VADEM > 0 AND B.DOC LIKE '%NOTA FISCAL%' AND "_s,
+        {}};
+    s += doMes(g, u"A.DTLAN"_s);
+    s += u" ORDER BY A.DTLAN, C.NEMPG, B.NUMSUB, A.NOTA"_s;
+    a.gravar(s, [&](const ConsultaGeral &q, int r) {
+        DataSet &ds = a.ds;
+        const QString empenho = numeroEmpenho(q);
+        const QString numero = campo(q, u"NTFSC_NUMERO"_s);
+        const QString modelo = campo(q, u"NTFSC_MODELO"_s).trimmed();
+        const QString cpf = Funcoes::MascaraCnpjCpfCei(campo(q, u"CG_IDENTIFICACAO"_s));
+        const QString sequencia =
+            Funcoes::IntZero(5, Funcoes::Right(StrZero(10, Funcoes::OnlyDigit(numero)), 5).toLongLong());
+        // Only the file's own name may join a folder.
+        const QString pdf =
+            QFileInfo(campo(q, u"NTFSC_NOMEARQPDF"_s).trimmed().replace(u'\\', u'/')).fileName();
+        g.IncluiDocumento_Diversos(sequencia);
+        const QString aviso = empenho + u'/' + numero;
+
+        const QDate data = q.asDate(u"NTFSC_DATANOTA"_s);
+        if (!data.isValid()) {
+            g.Log(u"Data da Nota Fiscal não pode ser vazia (Empenho n.º "_s + empenho + u')', kResolverNotas,
+                  r);
+        } else if (data >= QDate(2013, 7, 1) && modelo != u"55") {
+            // Paper and service invoices go with their PDF.
+            if (pdf.isEmpty()) {
+                g.Advertencia = true;
+                g.Log(u"Arquivo PDF da Nota Fiscal não foi informado (Empenho/Nº da NF: "_s + aviso + u')',
+                      kResolverNotas, r);
+            } else {
+                copiaPdfNota(g, pdf, aviso, r);
+            }
+        }
+        QString verificacao;
+        if (modelo == u"2") {
+            verificacao = campo(q, u"NTFSC_CODVERIFICACAONFISS"_s);
+            if (verificacao.trimmed().isEmpty())
+                verificacao = u"NÃO POSSUI"_s;
+        }
+        QString chave;
+        if (modelo == u"55") {
+            chave = campo(q, u"NTFSC_NUMERONFE"_s);
+            if (chave.trimmed().isEmpty())
+                g.Log(u"Numero da NF-e não pode ser vazio (Empenho n.º "_s + empenho + u')',
+                      u"Módulo Contas > Liquidação "_s, r);
+        }
+
+        a.orgaoUnidade(q);
+        ds.setString(u"EMP_Numero", empenho);
+        ds.setString(u"LIQ_Numero", numeroAno(campo(q, u"LIQ_NUMERO"_s), campo(q, u"ANOLIQUIDACAO"_s)));
+        ds.setString(u"CG_Identificacao", Ret(u"S", cpf, 20));
+        ds.setString(u"NTFSC_Serie", Ret(u"S", campo(q, u"NTFSC_SERIE"_s), 3));
+        ds.setString(u"NTFSC_Numero", Ret(u"S", numero.mid(2, 10), 10));
+        ds.setString(u"NTFSC_NumeroNFE", Ret(u"S", chave, 44));
+        ds.setString(u"NTFSC_NumComprovanteSEFAZMT",
+                     Ret(u"S", campo(q, u"NTFSC_NUMCOMPROVANTESEFAZMT"_s), 9));
+        a.inteiro(u"NTFSC_Modelo"_s, Ret(u"I", modelo, 0), kResolverNotas);
+        ds.setString(u"NTFSC_DataNota", Ret(u"D", campo(q, u"NTFSC_DATANOTA"_s), 10));
+        ds.setString(u"NTFSC_ValorNota", Ret(u"V", campo(q, u"NTFSC_VALORNOTA"_s), 2));
+        ds.setString(u"NTFSC_ValorLiquido", Ret(u"V", campo(q, u"NTFSC_VALORLIQUIDO"_s), 2));
+        ds.setString(u"NTFSC_ValorDesconto", u"0.00"_s);
+        ds.setString(u"NTFSC_Objeto", Ret(u"S", campo(q, u"NTFSC_OBJETO"_s), 255));
+        ds.setString(u"NTFSC_CodVerificacaoNFISS", Ret(u"S", verificacao, 20));
+        ds.setString(u"NTFSC_NomeArqPDF", Ret(u"S", pdf, 22));
+    });
+}
+
+void RECIBO_PAGTO_EVENTUAL(Aplic2013 &g)
+{
+    Arquivo a(g, u"RECIBO_PAGTO_EVENTUAL"_s);
+    if (!a.ok())
+        return;
+    FragmentoSQL s{
+        u"SELECT DISTINCT DESDIS.EMPRESA, ORDPAG.ORDPGSEQ AS RPGPS_NUMERO, DESFOR.INSMF AS CG_IDENTIFICACAO, "
+        "DESDIS.ORGAO AS ORG_CODIGO, DESDIS.UNIDADE AS UNOR_CODIGO, DESPES.NEMPG AS EMP_NUMERO, "
+        "EXTRACT(YEAR FROM DESPES.DATAE) AS ANOEMPENHO, VIEWLIQ.NUMSUB AS LIQ_NUMERO, "
+        "EXTRACT(YEAR FROM VIEWLIQ.DATAE) AS ANOLIQUIDACAO, VIEWVAPAG.DTPAG AS RCPGTOEV_DATAEMISSAO, "
+        "TABCATEC.NOME AS RCPGTOEV_DESCRICAO, VIEWVAPAG.VAPAG AS RCPGTOEV_VALORBRUTO, "
+        "VIEWVAPAG.VAPAG AS RCPGTOEV_VALORLIQUIDO "_s +
+            kPagamentosRecibos +
+            u"WHERE DESDIS.EXTRA = 'N' AND VIEWLIQ.DOC LIKE '%RECIBO%' AND ("
+            "DESPES.BALCO_TCE LIKE '%3339030%' OR DESPES.BALCO_TCE LIKE '%3339032%' "
+            "OR DESPES.BALCO_TCE LIKE '%3339035%' OR DESPES.BALCO_TCE LIKE '%3339036%' "
+            "OR DESPES.BALCO_TCE LIKE '%3339037%' OR DESPES.BALCO_TCE LIKE '%3339038%' "
+            "OR DESPES.BALCO_TCE LIKE '%3339039%' OR DESPES.BALCO_TCE LIKE '%3339051%' "
+            "OR DESPES.BALCO_TCE LIKE '%3339052%' OR DESPES.BALCO_TCE LIKE '%3339062%') AND "_s,
+        {}};
+    s += doMes(g, u"VIEWVAPAG.DTPAG"_s);
+    s += u" ORDER BY 2, 3, 4, 5, 6, 7, 8, 9, 10"_s;
+    a.gravar(s, [&](const ConsultaGeral &q, int) {
+        DataSet &ds = a.ds;
+        ds.setString(u"RPGPS_Numero", Ret(u"S", campo(q, u"RPGPS_NUMERO"_s), 10));
+        ds.setString(u"CG_Identificacao",
+                     Ret(u"S", Funcoes::MascaraCnpjCpfCei(campo(q, u"CG_IDENTIFICACAO"_s)), 20));
+        a.orgaoUnidade(q);
+        ds.setString(u"EMP_Numero", numeroEmpenho(q));
+        ds.setString(u"LIQ_Numero", numeroAno(campo(q, u"LIQ_NUMERO"_s), campo(q, u"ANOLIQUIDACAO"_s)));
+        ds.setString(u"RCPGTOEV_DataEmissao", Ret(u"D", campo(q, u"RCPGTOEV_DATAEMISSAO"_s), 10));
+        ds.setString(u"RCPGTOEV_Descricao", Ret(u"S", campo(q, u"RCPGTOEV_DESCRICAO"_s), 120));
+        ds.setString(u"RCPGTOEV_ValorBruto", Ret(u"V", campo(q, u"RCPGTOEV_VALORBRUTO"_s), 2));
+        ds.setString(u"RCPGTOEV_ValorLiquido", Ret(u"V", campo(q, u"RCPGTOEV_VALORLIQUIDO"_s), 2));
+    });
+}
+
 constexpr Geradores::Gerador kGeradores[] = {
     {"EMPENHO"_L1, &EMPENHO},
     {"ANULACAO_EMPENHO"_L1, &ANULACAO_EMPENHO},
@@ -955,6 +1120,8 @@ constexpr Geradores::Gerador kGeradores[] = {
     {"DESCONTO_LIQUIDADO_PAGO"_L1, &DESCONTO_LIQUIDADO_PAGO},
     {"ANULACAO_ESTORNO_DESC_LIQUIDAD"_L1, &ANULACAO_ESTORNO_DESC_LIQUIDAD},
     {"ANULACAO_ESTORNO_DESC_LIQ_PAGO"_L1, &ANULACAO_ESTORNO_DESC_LIQ_PAGO},
+    {"NOTA_FISCAL"_L1, &NOTA_FISCAL},
+    {"RECIBO_PAGTO_EVENTUAL"_L1, &RECIBO_PAGTO_EVENTUAL},
 };
 
 } // namespace
@@ -978,20 +1145,12 @@ QString Despesa::AchaCNPJFornecedor(Aplic2013 &g, const QString &cnpj)
 void Despesa::VerificaDataPagamento(Aplic2013 &g, const QString &nempg, const QString &numSub,
                                     const QString &dataLiq)
 {
-    QString sql =
-        u"SELECT DISTINCT ORDPAG.DATAE AS DATALIQ, ORDPAG.DATAE AS DATAPAG, "_s +
-        tipoDocumentoHabil(u"DESPES.ELEMENTO"_s, u"VIEWLIQ.DOC"_s) +
-        u" AS TIPODOC FROM VIEWVAPAG INNER JOIN DESPES ON DESPES.PKEMP = VIEWVAPAG.PKEMP "
-        "INNER JOIN DESSUB ON DESSUB.PKEMP = VIEWVAPAG.PKEMP AND DESSUB.NUMSUB = VIEWVAPAG.NUMSUB "
-        "INNER JOIN VIEWLIQ ON VIEWLIQ.PKEMP = DESSUB.PKEMP "
-        "AND VIEWLIQ.NUMSUB = COALESCE(DESSUB.NUMLIQ, DESSUB.NUMSUB) "
-        "INNER JOIN DESFOR ON DESFOR.CODIF = DESPES.CODIF LEFT JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA "
-        "LEFT JOIN SUBORD ON SUBORD.PKEMP = VIEWVAPAG.PKEMP AND SUBORD.NUMSUB = VIEWVAPAG.NUMSUB "
-        "LEFT JOIN ORDPAG ON ORDPAG.ORDPG = SUBORD.ORDPG "
-        "LEFT JOIN TABCATEC ON (TABCATEC.CATEC = DESPES.CATEC OR TABCATEC.CATEC = DESPES.CATEC_ANT) "
-        "WHERE DESPES.NEMPG = ? AND VIEWLIQ.NUMSUB = ? AND DESDIS.EXTRA = 'N' "
-        "AND (DESPES.BALCO_TCE LIKE '%3339035%' OR DESPES.BALCO_TCE LIKE '%3339036%' "
-        "OR DESPES.BALCO_TCE LIKE '%3339039%')"_s;
+    QString sql = u"SELECT DISTINCT ORDPAG.DATAE AS DATALIQ, ORDPAG.DATAE AS DATAPAG, "_s +
+                  tipoDocumentoHabil(u"DESPES.ELEMENTO"_s, u"VIEWLIQ.DOC"_s) + u" AS TIPODOC "_s +
+                  kPagamentosRecibos +
+                  u"WHERE DESPES.NEMPG = ? AND VIEWLIQ.NUMSUB = ? AND DESDIS.EXTRA = 'N' "
+                  "AND (DESPES.BALCO_TCE LIKE '%3339035%' OR DESPES.BALCO_TCE LIKE '%3339036%' "
+                  "OR DESPES.BALCO_TCE LIKE '%3339039%')"_s;
     QVariantList valores{nempg.trimmed().toLongLong(), numSub.trimmed().toLongLong()};
     if (g.Entidade.toInt() > 0) {
         sql += u" AND DESDIS.EMPRESA = ?"_s;
