@@ -1,5 +1,7 @@
 #include "aplic/ConsultaGeral.h"
 
+#include "shell/Funcoes.h"
+
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QSqlError>
@@ -132,17 +134,22 @@ QString ConsultaGeral::asString(const QString &nome) const
 {
     const int c = coluna(nome);
     const QVariant v = m_q.value(c);
-    if (v.typeId() == QMetaType::QString && m_decimal[c])
-        return v.toString().replace(u'.', u','); // exact decimal: the regional comma
+    if (v.typeId() == QMetaType::QString && m_decimal[c] && !v.isNull())
+        return Funcoes::TextoDecimal(v.toString()).replace(u'.', u','); // the regional comma
     return textoRegional(v);
 }
 
 QString ConsultaGeral::asDecimal(const QString &nome) const
 {
-    const QVariant v = value(nome);
+    const int c = coluna(nome);
+    const QVariant v = m_q.value(c);
+    if (v.isNull())
+        return {};
     if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
         return textoRegional(v).replace(u',', u'.');
-    return v.typeId() == QMetaType::QString ? v.toString() : textoRegional(v);
+    // The driver writes decimals in their shortest form, an exponent included ("1.96e+08").
+    return v.typeId() == QMetaType::QString && m_decimal[c] ? Funcoes::TextoDecimal(v.toString())
+                                                            : textoRegional(v);
 }
 
 qint64 ConsultaGeral::asInteger(const QString &nome) const

@@ -572,6 +572,16 @@ QString ValorPorExtenso(QStringView valor)
     return r;
 }
 
+QString TextoDecimal(QStringView valor)
+{
+    Decimal d;
+    if (!lerDecimal(valor, u",.", d))
+        throw erroNumero(valor);
+    while (d.decimais.endsWith(u'0'))
+        d.decimais.chop(1);
+    return textoFixo(d, u'.');
+}
+
 QString FormatarValor(QStringView valor)
 {
     Decimal d;

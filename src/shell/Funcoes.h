@@ -69,6 +69,10 @@ QString ValorPorExtenso(QStringView valor);
 /// Throws ErroConversao for text that is not a number.
 QString FormatarValor(QStringView valor);
 
+/// A number as plain decimal text with a point and no exponent ("1.96e+08" gives "196000000",
+/// "-0,5" gives "-0.5"), exactly, from text with a comma or a point. Throws ErroConversao.
+QString TextoDecimal(QStringView valor);
+
 // ---- dates and periods ----
 
 /// The last day of the month as two digits, or an empty text for a month outside 1..12.

@@ -1,4 +1,5 @@
 #include "shell/BaseDados.h"
+#include "shell/Funcoes.h"
 #include "shell/TratarErro.h"
 #include "support/InstalacaoTeste.h"
 
@@ -152,6 +153,24 @@ private slots:
         QCOMPARE(q.value(0).typeId(), QMetaType::QString);
         QCOMPARE(q.value(0).toString(), QStringLiteral("1234567890123.45"));
         QCOMPARE(q.value(1).toString(), QStringLiteral("0.1")); // exact; trailing zeros are not kept
+
+        // Also from a table's column and from a sum. The driver gives the shortest text of the
+        // value (no trailing zeros, an exponent for round hundreds of millions); every digit of
+        // a NUMERIC(15,2) survives, and the formatting function writes the court's form.
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO TCEMT_ANX_XLI (CODIGO, ENTIDADE, VALOR) VALUES (0, 1, "
+                                      "1960000001.23)")));
+        QVERIFY(q.exec(
+            QStringLiteral("INSERT INTO TCEMT_ANX_XLI (CODIGO, ENTIDADE, VALOR) VALUES (0, 1, 12000)")));
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO TCEMT_ANX_XLI (CODIGO, ENTIDADE, VALOR) VALUES (0, 1, "
+                                      "196000000)")));
+        QVERIFY(q.exec(QStringLiteral("SELECT VALOR FROM TCEMT_ANX_XLI UNION ALL SELECT SUM(VALOR) FROM "
+                                      "TCEMT_ANX_XLI")));
+        QStringList valores;
+        while (q.next())
+            valores << Funcoes::Ret(u"V", q.value(0).toString().replace(u'.', u','), 2);
+        valores.sort();
+        QCOMPARE(valores, QStringList({QStringLiteral("12000.00"), QStringLiteral("196000000.00"),
+                                       QStringLiteral("1960000001.23"), QStringLiteral("2156012001.23")}));
 
         // The blocked-database check reads CADCLI through its own connection.
         QVERIFY(q.exec(

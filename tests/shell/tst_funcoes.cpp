@@ -411,6 +411,15 @@ private slots:
         QCOMPARE(FormatarValor(valor), esperado);
     }
 
+    void textoDecimal()
+    {
+        QCOMPARE(TextoDecimal(u"1.96e+08"), QStringLiteral("196000000"));
+        QCOMPARE(TextoDecimal(u"12000"), QStringLiteral("12000"));
+        QCOMPARE(TextoDecimal(u"-0,50"), QStringLiteral("-0.5"));
+        QCOMPARE(TextoDecimal(u"1.2345e-3"), QStringLiteral("0.0012345"));
+        QVERIFY_THROWS_EXCEPTION(ErroConversao, TextoDecimal(u"abc"));
+    }
+
     void apagaArquivos()
     {
         QTemporaryDir dir;
