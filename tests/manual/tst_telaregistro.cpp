@@ -6,6 +6,7 @@
 #include "manual/ui/FrmAudiencia.h"
 #include "manual/ui/Previdencia.h"
 #include "shell/EdicaoTabela.h"
+#include "shell/ExecSQL.h"
 #include "shell/ui/GradeDados.h"
 #include "shell/ui/JanelaConsulta.h"
 #include "shell/ui/Telas.h"
@@ -514,6 +515,39 @@ private slots:
             QCOMPARE(ds.asInteger(u"CODIGO"),
                      m_a->valor(u"SELECT MAX(CODIGO) FROM TCEMT_CONSMUNIC"_s).toLongLong());
         }
+    }
+
+    void registroSumidoNaoEGravado()
+    {
+        // Another user removed the row meanwhile: the update finds nothing, which is a failure.
+        QVERIFY(m_a->executar(
+            u"INSERT INTO TCEMT_CONSMUNIC (CODIGO, EMPRESA, TIPO_CONSELHO, NATUREZA, DATAINICIO) "
+            u"VALUES (7, 1, '1', '01-Fiscal', '2013-02-01')"_s));
+        EdicaoTabela e(m_a->dm(), *TDM::definicaoEdicao(u"CdsConselho"));
+        QVERIFY(e.recarregar());
+        QVERIFY(m_a->executar(u"DELETE FROM TCEMT_CONSMUNIC"_s));
+        e.dados().edit();
+        e.dados().setString(u"NATUREZA", u"02-Curador");
+        const ResultadoGravacao r = e.gravar();
+        QVERIFY(!r.ok);
+        QCOMPARE(r.errosBanco.size(), 1);
+        QVERIFY2(r.errosBanco[0].startsWith(u"O registro não foi encontrado na tabela TCEMT_CONSMUNIC"_s),
+                 qPrintable(r.errosBanco[0]));
+        QCOMPARE(m_a->dm().Erros, 1);
+        QVERIFY(!m_a->dm().transacaoAtiva());
+    }
+
+    void execSql()
+    {
+        QVERIFY(ExecSQL(m_a->dm(), u"UPDATE CADCLI SET BLOQNOME = ?"_s, {u"O'Brien"_s}));
+        QCOMPARE(m_a->valor(u"SELECT BLOQNOME FROM CADCLI"_s).toString(), u"O'Brien"_s);
+        QCOMPARE(m_a->textos(), QStringList());
+        // A failure is told, not passed on.
+        QVERIFY(!ExecSQL(m_a->dm(), u"UPDATE TABELA_QUE_NAO_EXISTE SET X = 1"_s));
+        QCOMPARE(m_a->textos(),
+                 QStringList{u"Erro no processo de gravação do registro.\rTente Novamente!"_s});
+        QCOMPARE(m_a->msg.mostradas[0].titulo, u"Atenção"_s);
+        QCOMPARE(m_a->msg.mostradas[0].icone, Mensagem::Icone::Erro);
     }
 };
 
