@@ -172,6 +172,7 @@ bool Aplic2013::CRIAR_ARQ()
     m_linhaAtual = int(m_linhas.size()) - 1;
     m_relogioArquivo.start();
     CdsGeral.zerarTempo();
+    m_nsBancoExtra = 0;
     m_ouvinte->linhaAdicionada(m_linhaAtual);
     m_ouvinte->arquivoAtual(TipoPasta, ArqXML);
     m_ouvinte->processarEventos();
@@ -279,7 +280,7 @@ void Aplic2013::Fecha_arq(int size, DataSet &cds)
             if (size == 0)
                 l.estado = EstadoArquivo::SemRegistros;
         }
-        l.nsBanco = CdsGeral.tempoBanco();
+        l.nsBanco = CdsGeral.tempoBanco() + m_nsBancoExtra;
         l.nsTotal = m_relogioArquivo.nsecsElapsed();
         m_ouvinte->linhaAlterada(m_linhaAtual);
     }

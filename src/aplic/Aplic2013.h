@@ -175,6 +175,10 @@ public:
     /// `Caminho` + `Pasta` + `ArqXML` as a native path.
     QString arquivoAtualNativo() const;
 
+    /// Adds database work done outside `CdsGeral` (registrations, lookups) to the current
+    /// file's database time.
+    void somarTempoBanco(qint64 ns) { m_nsBancoExtra += ns; }
+
     // ---- progress
     void definirTotal(Barra b, int total);
     void avancar(Barra b, int passos = 1);
@@ -199,6 +203,7 @@ private:
     QList<LinhaArquivo> m_linhas;
     int m_linhaAtual = -1;
     QElapsedTimer m_relogioArquivo;
+    qint64 m_nsBancoExtra = 0;
     int m_pos[3] = {0, 0, 0};
     int m_tot[3] = {0, 0, 0};
 };

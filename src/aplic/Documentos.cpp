@@ -6,6 +6,7 @@
 #include "shell/BaseDados.h"
 #include "shell/Funcoes.h"
 
+#include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -38,6 +39,8 @@ void Aplic2013::IncluiDocumento_Diversos(const QString &NumSequencia)
     const int mes = Mes.toInt();
     const bool tempestivo = TipoPasta == u"TEMPESTIVO";
 
+    QElapsedTimer relogio; // the registration is database work: it counts as such in the profile
+    relogio.start();
     QSqlQuery q(m_dm.Conexao());
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT CODIGO, DD_NOMEARQPDF FROM TCEMT_DOCDIVERSOS WHERE DD_NUMERO = ? AND "
@@ -87,6 +90,7 @@ void Aplic2013::IncluiDocumento_Diversos(const QString &NumSequencia)
         if (!td.concluir(gravou ? 0 : 1) && erro.isEmpty())
             erro = m_dm.Conexao().lastError().text();
     }
+    somarTempoBanco(relogio.nsecsElapsed());
     if (!erro.isEmpty()) {
         Advertencia = true;
         Log(QStringLiteral("O documento ") + nome + QStringLiteral(" (") + numero +
