@@ -802,6 +802,253 @@ void preencherContratos(QSqlDatabase db, int ano, int escala)
     }
 }
 
+// ---- Expenditure execution of every entity: the commitments take the classification of their
+// allocation; each month the first commitments of each entity are liquidated (by invoice or by
+// receipt) and paid, one with a withholding and a payment annulled in part, another annulled in
+// part with its liquidation, and the withholdings of both reversed; commitments of a basic
+// education allocation (sub-function 366) are made every month. Every new commitment and
+// annulment is mirrored in the journal, as the checks before a run compare both.
+
+void executarDemo(QSqlQuery &q, const QString &sql, const QVariantList &valores = {})
+{
+    if (!q.prepare(sql))
+        throw std::runtime_error(q.lastError().text().toStdString());
+    for (qsizetype i = 0; i < valores.size(); ++i)
+        q.bindValue(int(i), valores[i]);
+    if (!q.exec())
+        throw std::runtime_error(q.lastError().text().toStdString());
+}
+
+/// A negative amount of `c` cents ("-0.25").
+QString negativo(qint64 c)
+{
+    return u'-' + centavos(c);
+}
+
+int maiorCodigo(QSqlDatabase db, const QString &tabela, const QString &coluna)
+{
+    QSqlQuery q(db);
+    executarDemo(q, QStringLiteral("SELECT COALESCE(MAX(") + coluna + QStringLiteral("), 0) FROM ") + tabela);
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+void preencherDespesa(QSqlDatabase db, int ano, int escala)
+{
+    QSqlQuery q(db);
+    executarDemo(
+        q, QStringLiteral(
+               "UPDATE DESPES A SET "
+               "CATEGORIA = (SELECT D.CATEGORIA FROM DESDIS D WHERE D.FICHA = A.FICHA), "
+               "GRUPO = (SELECT D.GRUPO FROM DESDIS D WHERE D.FICHA = A.FICHA), "
+               "MODALIDADE = (SELECT D.MODALIDADE FROM DESDIS D WHERE D.FICHA = A.FICHA), "
+               "ELEMENTO = (SELECT D.ELEMENTO FROM DESDIS D WHERE D.FICHA = A.FICHA), DESDOBRO = '00', "
+               "BALCO_TCE = (SELECT '3' || D.CATEGORIA || D.GRUPO || D.MODALIDADE || D.ELEMENTO || '0000' "
+               "FROM DESDIS D WHERE D.FICHA = A.FICHA), LICIT = 'DISPENSA DE LICITAÇÃO' "
+               "WHERE A.TPEM IN ('OR', 'GL', 'ES')"));
+    executarDemo(q,
+                 QStringLiteral("UPDATE DESPES SET TCEMT_TIPOENG = '01', TCEMT_CODGOBRAS = 'OBRA-' || PKEMP "
+                                "WHERE ELEMENTO = '51'"));
+    // The expense authoriser of every unit.
+    executarDemo(q,
+                 QStringLiteral("INSERT INTO TABAUTORIZADOR (PODER, ORGAO, UNIDADE, MATRICULA_TCE, NOME) "
+                                "SELECT DISTINCT D.PODER, D.ORGAO, D.UNIDADE, '4521', 'MARIA APARECIDA LIMA' "
+                                "FROM DESDIS D WHERE D.PODER IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
+                                "TABAUTORIZADOR T WHERE T.PODER = D.PODER AND T.ORGAO = D.ORGAO AND "
+                                "T.UNIDADE = D.UNIDADE)"));
+
+    Insercao conta(db, QStringLiteral("DESCON"),
+                   {QStringLiteral("CONTA"), QStringLiteral("EMPRESA"), QStringLiteral("NOME"),
+                    QStringLiteral("BANCO"), QStringLiteral("AGENCIA"), QStringLiteral("CONTAC"),
+                    QStringLiteral("BALCO"), QStringLiteral("CLASSPI"), QStringLiteral("DTLAN")});
+    const QVariant nulo{QMetaType::fromType<QString>()};
+    conta(9500, 1, QStringLiteral("CAIXA - PAGAMENTOS"), QStringLiteral("000"), nulo, nulo,
+          QStringLiteral("31110100000"), 0, QDate(ano - 1, 1, 2));
+    conta(9501, 1, QStringLiteral("BANCO DO BRASIL - MOVIMENTO DA DESPESA"), QStringLiteral("001"),
+          QStringLiteral("1234-5"), QStringLiteral("12345-6"), QStringLiteral("31140100000"), 0,
+          QDate(ano - 1, 1, 2));
+    // The withholdings go to an extra-budgetary revenue record.
+    Insercao receita(db, QStringLiteral("RECDIS"),
+                     {QStringLiteral("FICHA"), QStringLiteral("EMPRESA"), QStringLiteral("CODRE"),
+                      QStringLiteral("NOMRE"), QStringLiteral("EXTRA"), QStringLiteral("BALCO"),
+                      QStringLiteral("BALCO_TCE")});
+    receita(9601, 1, QStringLiteral("9112.01"), QStringLiteral("INSS RETIDO DE TERCEIROS"),
+            QStringLiteral("S"), QStringLiteral("21111020100"), QStringLiteral("21111020100"));
+
+    // A basic education allocation of the prefeitura, committed every month.
+    Insercao dotacao(db, QStringLiteral("DESDIS"),
+                     {QStringLiteral("FICHA"),     QStringLiteral("EMPRESA"),   QStringLiteral("PODER"),
+                      QStringLiteral("ORGAO"),     QStringLiteral("UNIDADE"),   QStringLiteral("FUNCAO"),
+                      QStringLiteral("SUBFUNCAO"), QStringLiteral("PROGRAMA"),  QStringLiteral("PROJATIV"),
+                      QStringLiteral("CATEGORIA"), QStringLiteral("GRUPO"),     QStringLiteral("MODALIDADE"),
+                      QStringLiteral("ELEMENTO"),  QStringLiteral("DESDOBRO"),  QStringLiteral("CATEC"),
+                      QStringLiteral("TIPO"),      QStringLiteral("CREDITO"),   QStringLiteral("EXTRA"),
+                      QStringLiteral("BALCO"),     QStringLiteral("GRUPO_TCE"), QStringLiteral("DOTAC")});
+    dotacao(9701, 1, QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("01"), QStringLiteral("12"),
+            QStringLiteral("366"), QStringLiteral("0010"), QStringLiteral("2011"), QStringLiteral("3"),
+            QStringLiteral("3"), QStringLiteral("90"), QStringLiteral("30"), QStringLiteral("00"),
+            QStringLiteral("3.3.90.30.00"), QStringLiteral("EF"), QStringLiteral("OR"), QStringLiteral("N"),
+            QStringLiteral("3111339030"), QStringLiteral("101"), centavos(12000000 * qint64(escala)));
+
+    Insercao empenho(db, QStringLiteral("DESPES"),
+                     {QStringLiteral("PKEMP"), QStringLiteral("PKEMPA"), QStringLiteral("NEMPG"),
+                      QStringLiteral("DATAE"), QStringLiteral("TPEM"), QStringLiteral("FICHA"),
+                      QStringLiteral("CODIF"), QStringLiteral("VADEM"), QStringLiteral("PRODU"),
+                      QStringLiteral("CATEC"), QStringLiteral("CATEGORIA"), QStringLiteral("GRUPO"),
+                      QStringLiteral("MODALIDADE"), QStringLiteral("ELEMENTO"), QStringLiteral("DESDOBRO"),
+                      QStringLiteral("BALCO_TCE"), QStringLiteral("LICIT")});
+    Insercao diario(db, QStringLiteral("CONDIA_TCE"),
+                    {QStringLiteral("ID"), QStringLiteral("UG"), QStringLiteral("SEQUENCIA"),
+                     QStringLiteral("DATAE"), QStringLiteral("BALCO"), QStringLiteral("DEBIT"),
+                     QStringLiteral("CREDI"), QStringLiteral("IE"), QStringLiteral("DISCRI")});
+    int idDiario = maiorCodigo(db, QStringLiteral("CONDIA_TCE"), QStringLiteral("ID"));
+    int sequenciaDiario = maiorCodigo(db, QStringLiteral("CONDIA_TCE"), QStringLiteral("SEQUENCIA"));
+    auto lancar = [&](int ug, const QDate &data, const QString &valor, const QString &texto) {
+        ++idDiario;
+        ++sequenciaDiario;
+        diario(idDiario, ug, sequenciaDiario, data, QStringLiteral("82221010100"), QStringLiteral("0"), valor,
+               0, texto);
+    };
+    int pk = maiorCodigo(db, QStringLiteral("DESPES"), QStringLiteral("PKEMP"));
+    for (int mes = 1; mes <= 12; ++mes)
+        for (int k = 0; k < escala; ++k) {
+            ++pk;
+            const QDate data(ano, mes, 4 + k % 20);
+            const QString valor = centavos(850000 + qint64(mes) * 1250 + k);
+            empenho(
+                pk, nulo, pk, data, QStringLiteral("OR"), 9701, 1 + (mes + k) % 3, valor,
+                QStringLiteral("AQUISIÇÃO DE MERENDA ESCOLAR PARA O ENSINO FUNDAMENTAL - MÊS %1").arg(mes),
+                QStringLiteral("3.3.90.30.00"), QStringLiteral("3"), QStringLiteral("3"),
+                QStringLiteral("90"), QStringLiteral("30"), QStringLiteral("00"),
+                QStringLiteral("33390300000"), QStringLiteral("DISPENSA DE LICITAÇÃO"));
+            lancar(1, data, valor, QStringLiteral("EMPENHO %1").arg(pk));
+        }
+
+    Insercao liquidacao(db, QStringLiteral("DESSUB"),
+                        {QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"), QStringLiteral("NUMSUBA"),
+                         QStringLiteral("DATAE"), QStringLiteral("VADEM"), QStringLiteral("DOC"),
+                         QStringLiteral("PRODU"), QStringLiteral("VENCI")});
+    Insercao nota(db, QStringLiteral("NOTA"),
+                  {QStringLiteral("ID"), QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"),
+                   QStringLiteral("SERIE"), QStringLiteral("NOTA"), QStringLiteral("DTLAN"),
+                   QStringLiteral("VALOR"), QStringLiteral("MODELO_NF"), QStringLiteral("NFE_CHAVE_ACESSO")});
+    Insercao ordem(db, QStringLiteral("ORDPAG"),
+                   {QStringLiteral("ORDPG"), QStringLiteral("ORDPGSEQ"), QStringLiteral("DATAE"),
+                    QStringLiteral("DTPAG"), QStringLiteral("VALOR"), QStringLiteral("COMP"),
+                    QStringLiteral("PRODU")});
+    Insercao ordemSub(db, QStringLiteral("SUBORD"),
+                      {QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"), QStringLiteral("ORDPG"),
+                       QStringLiteral("VALOR")});
+    Insercao rateio(db, QStringLiteral("RATEIO_PAGAMENTO"),
+                    {QStringLiteral("ID"), QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"),
+                     QStringLiteral("ORDPG"), QStringLiteral("DTLAN"), QStringLiteral("VALOR"),
+                     QStringLiteral("CONTA"), QStringLiteral("CHEQN")});
+    Insercao desconto(db, QStringLiteral("DESCSUB"),
+                      {QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"), QStringLiteral("FICHA"),
+                       QStringLiteral("VALOR")});
+    Insercao retencao(db, QStringLiteral("RECEIT"),
+                      {QStringLiteral("NLANC"), QStringLiteral("FICHA"), QStringLiteral("DTLAN"),
+                       QStringLiteral("VAREC"), QStringLiteral("CONTA"), QStringLiteral("HISTO"),
+                       QStringLiteral("PKEMP"), QStringLiteral("NUMSUB")});
+    int idRateio = maiorCodigo(db, QStringLiteral("RATEIO_PAGAMENTO"), QStringLiteral("ID"));
+    int idNota = maiorCodigo(db, QStringLiteral("NOTA"), QStringLiteral("ID"));
+    int nlanc = qMax(90000, maiorCodigo(db, QStringLiteral("RECEIT"), QStringLiteral("NLANC")));
+    int ordpg = qMax(50000, maiorCodigo(db, QStringLiteral("ORDPAG"), QStringLiteral("ORDPG")));
+
+    QSqlQuery escolha(db);
+    escolha.prepare(QStringLiteral(
+        "SELECT FIRST 2 A.PKEMP, A.DATAE, A.VADEM, A.FICHA, A.CODIF FROM DESPES A INNER JOIN DESDIS D "
+        "ON D.FICHA = A.FICHA WHERE A.TPEM IN ('OR', 'GL', 'ES') AND D.EXTRA = 'N' AND D.EMPRESA = ? AND "
+        "A.DATAE BETWEEN ? AND ? AND NOT EXISTS (SELECT 1 FROM DESSUB S WHERE S.PKEMP = A.PKEMP) "
+        "ORDER BY A.PKEMP"));
+    struct Escolhido
+    {
+        int pkemp;
+        QDate data;
+        qint64 valor; // cents
+        int ficha;
+        int codif;
+    };
+    for (int mes = 1; mes <= 12; ++mes)
+        for (int empresa = 1; empresa <= 3; ++empresa) {
+            const QDate inicio(ano, mes, 1);
+            escolha.bindValue(0, empresa);
+            escolha.bindValue(1, inicio);
+            escolha.bindValue(2, inicio.addMonths(1).addDays(-1));
+            if (!escolha.exec())
+                throw std::runtime_error(escolha.lastError().text().toStdString());
+            QList<Escolhido> escolhidos;
+            while (escolha.next())
+                escolhidos.append({escolha.value(0).toInt(), escolha.value(1).toDate(),
+                                   qRound64(escolha.value(2).toDouble() * 100.0), escolha.value(3).toInt(),
+                                   escolha.value(4).toInt()});
+            escolha.finish();
+            for (qsizetype k = 0; k < escolhidos.size(); ++k) {
+                const Escolhido &e = escolhidos[k];
+                const bool porNota = k == 0;
+                const qint64 anulado = k == 1 ? 1000 : 0;   // commitment annulled in part
+                const qint64 estornado = k == 1 ? 500 : 0;  // liquidation reversed in part
+                const qint64 liquidado = e.valor - anulado; // liquidation
+                const qint64 retido = liquidado / 20;       // withholding
+                const QString historico = QStringLiteral("LIQUIDAÇÃO DO EMPENHO %1").arg(e.pkemp);
+                if (anulado > 0) {
+                    ++pk;
+                    empenho(
+                        pk, e.pkemp, pk, e.data, QStringLiteral("AN"), e.ficha, e.codif, negativo(anulado),
+                        QStringLiteral("ANULAÇÃO PARCIAL DO EMPENHO %1 - SALDO NÃO UTILIZADO").arg(e.pkemp),
+                        nulo, nulo, nulo, nulo, nulo, nulo, nulo, nulo);
+                    lancar(empresa, e.data, negativo(anulado),
+                           QStringLiteral("ANULAÇÃO DE EMPENHO %1").arg(pk));
+                }
+                liquidacao(e.pkemp, 1, nulo, e.data, centavos(liquidado),
+                           porNota ? QStringLiteral("NOTA FISCAL") : QStringLiteral("RECIBO"), historico,
+                           e.data);
+                if (porNota) {
+                    ++idNota;
+                    nota(idNota, e.pkemp, 1, QStringLiteral("1"),
+                         QString::number(1000 + idNota).rightJustified(12, u'0'), e.data, centavos(liquidado),
+                         QStringLiteral("NF-E (ICMS)"),
+                         QStringLiteral("5113%1").arg(idNota, 40, 10, QLatin1Char('0')));
+                }
+                // Paid on the day, with the withholding kept by the treasury.
+                ++ordpg;
+                const qint64 pago = liquidado - estornado;
+                ordem(ordpg, ordpg, e.data, e.data, centavos(pago), QStringLiteral("S"), historico);
+                ordemSub(e.pkemp, 1, ordpg, centavos(pago));
+                ++idRateio;
+                rateio(idRateio, e.pkemp, 1, ordpg, e.data, centavos(pago), k == 0 ? 9501 : 9500,
+                       k == 0 ? QStringLiteral("85%1").arg(ordpg) : QString());
+                desconto(e.pkemp, 1, 9601, centavos(retido));
+                ++nlanc;
+                retencao(nlanc, 9601, e.data, centavos(retido), 9501,
+                         QStringLiteral("RETENÇÃO DO EMPENHO %1").arg(e.pkemp), e.pkemp, 1);
+                if (k == 0) {
+                    // A part of the payment returned.
+                    ++idRateio;
+                    rateio(idRateio, e.pkemp, 1, 0, e.data.addDays(1), negativo(100), 9501, QString());
+                }
+                if (estornado > 0) {
+                    // The liquidation reversed in part, and its withholding with it, also on the
+                    // payment of that withholding.
+                    liquidacao(
+                        e.pkemp, 2, 1, e.data.addDays(1), negativo(estornado), QStringLiteral("RECIBO"),
+                        QStringLiteral("ESTORNO PARCIAL DA LIQUIDAÇÃO DO EMPENHO %1").arg(e.pkemp), e.data);
+                    desconto(e.pkemp, 2, 9601, negativo(estornado / 20));
+                    ++ordpg;
+                    ordem(ordpg, ordpg, e.data.addDays(1), e.data.addDays(1), negativo(estornado / 20),
+                          QStringLiteral("S"),
+                          QStringLiteral("ESTORNO DA RETENÇÃO DO EMPENHO %1").arg(e.pkemp));
+                    ordemSub(e.pkemp, 1, ordpg, negativo(estornado / 20));
+                    ++idRateio;
+                    rateio(idRateio, e.pkemp, 1, ordpg, e.data.addDays(1), negativo(estornado / 20), 9501,
+                           QString());
+                    ++nlanc;
+                    retencao(nlanc, 9601, e.data.addDays(1), negativo(estornado / 20), 9501,
+                             QStringLiteral("ESTORNO DA RETENÇÃO DO EMPENHO %1").arg(e.pkemp), e.pkemp, 2);
+                }
+            }
+        }
+}
+
 void preencherTudo(QSqlDatabase db, int ano, int escala)
 {
     Sequencia seq(quint32(ano) * 31u + quint32(escala));
@@ -918,6 +1165,7 @@ void preencherTudo(QSqlDatabase db, int ano, int escala)
     preencherPlanoContas(db, ano, escala);
     preencherControle(db, ano, escala);
     preencherContratos(db, ano, escala);
+    preencherDespesa(db, ano, escala);
 }
 
 } // namespace
