@@ -54,11 +54,7 @@ class TstListaManual : public QObject
         auto t = std::make_unique<TFrmJustificaDoc>(m_a->contexto());
         t->PathXML = m_saida.path() + u'/';
         t->Tipo = 2;
-        t->show();
-        t->activateWindow();
-        if (!QTest::qWaitForWindowActive(t.get()))
-            qWarning("window not active");
-        return t;
+        return AmbienteTelas::mostrar(std::move(t));
     }
 
 private slots:
@@ -70,8 +66,7 @@ private slots:
 
     void init()
     {
-        m_a->msg.mostradas.clear();
-        m_a->msg.respostas.clear();
+        m_a->limparMensagens();
         m_a->pastaTribunal = m_a->inst.raiz() + u"/aplic/XML TCE/2013/"_s;
         QDir(m_saida.path()).removeRecursively();
         QDir().mkpath(m_saida.path());

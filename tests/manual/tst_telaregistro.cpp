@@ -85,16 +85,6 @@ void verificarEdicao(const TelaRegistro &t, const QStringList &campos)
     QCOMPARE(t.botao(B::Fechar)->text(), u"Cancela&r"_s);
 }
 
-template <typename Tela> std::unique_ptr<Tela> abrir(AmbienteTelas &a)
-{
-    auto t = std::make_unique<Tela>(a.contexto());
-    t->show();
-    t->activateWindow();
-    if (!QTest::qWaitForWindowActive(t.get()))
-        qWarning("window not active");
-    return t;
-}
-
 const QStringList kAudiencia{u"EMPRESA"_s, u"LRFAP_DATA"_s, u"LRFAP_EXERCICIO"_s, u"LRFAP_QUADRIMESTRE"_s};
 
 } // namespace
@@ -122,15 +112,14 @@ private slots:
         for (const char *t : {"TCEMT_LRF_AUDIENCIA", "TCEMT_PREVBENEFICIO", "TCEMT_PREVDESPESA",
                               "TCEMT_PREVRECURSO", "TCEMT_CONSMUNIC"})
             QVERIFY(m_a->executar(u"DELETE FROM "_s + QString::fromLatin1(t)));
-        m_a->msg.mostradas.clear();
-        m_a->msg.respostas.clear();
+        m_a->limparMensagens();
     }
 
     void cleanupTestCase() { m_a.reset(); }
 
     void estadosDepoisDeCadaBotao()
     {
-        auto t = abrir<TFrmAudiencia>(*m_a);
+        auto t = m_a->abrir<TFrmAudiencia>();
         QCOMPARE(t->windowTitle(), u"TCE - MT"_s);
         verificarNavegacao(*t, kAudiencia);
 
@@ -181,7 +170,7 @@ private slots:
             {u"Campo Valor da Despesa Obrigatório!!!"_s, u"VALOR"_s, u"0"_s},
             {u"Campo Código da UG Obrigatório!!!"_s, u"UGCODIGO"_s, u"1110001"_s},
         };
-        auto t = abrir<TFrmPrevRecurso>(*m_a);
+        auto t = m_a->abrir<TFrmPrevRecurso>();
         clicar(*t, B::Incluir);
         for (const Passo &p : passos) {
             m_a->msg.mostradas.clear();
@@ -209,7 +198,7 @@ private slots:
 
     void gravacaoQueConfirma()
     {
-        auto t = abrir<TFrmPrevBeneficio>(*m_a);
+        auto t = m_a->abrir<TFrmPrevBeneficio>();
         clicar(*t, B::Incluir);
         digitar(*t, u"EMPRESA"_s, u"1"_s);
         digitar(*t, u"LEI_NUMERO"_s, u"100"_s);
@@ -247,7 +236,7 @@ private slots:
     {
         // The maintenance lock makes the database refuse every change of the module's tables.
         QVERIFY(m_a->executar(u"UPDATE CADCLI SET BLOQBANCO = 'S', BLOQNOME = 'SUPORTE'"_s));
-        auto t = abrir<TFrmPrevDespesa>(*m_a);
+        auto t = m_a->abrir<TFrmPrevDespesa>();
         clicar(*t, B::Incluir);
         digitar(*t, u"EMPRESA"_s, u"1"_s);
         escolher(*t, u"TIPODESPESA"_s, u"01-Proventos"_s);
@@ -285,7 +274,7 @@ private slots:
     {
         QVERIFY(m_a->executar(u"INSERT INTO TCEMT_PREVDESPESA (EMPRESA, TIPODESPESA, MES, VALOR) "
                               u"VALUES (1, '01-Proventos', '01-Janeiro', 10)"_s));
-        auto t = abrir<TFrmPrevDespesa>(*m_a);
+        auto t = m_a->abrir<TFrmPrevDespesa>();
         clicar(*t, B::Alterar);
         digitar(*t, u"VALOR"_s, u"20"_s);
         QVERIFY(m_a->executar(u"UPDATE CADCLI SET BLOQBANCO = 'S'"_s));
@@ -312,7 +301,7 @@ private slots:
         for (int i = 0; i < 2; ++i)
             QVERIFY(m_a->executar(u"INSERT INTO TCEMT_PREVDESPESA (EMPRESA, TIPODESPESA, MES, VALOR) "
                                   u"VALUES (1, '01-Proventos', '02-Fevereiro', 5)"_s));
-        auto t = abrir<TFrmPrevDespesa>(*m_a);
+        auto t = m_a->abrir<TFrmPrevDespesa>();
         clicar(*t, B::Alterar);
         digitar(*t, u"VALOR"_s, u"7"_s);
         clicar(*t, B::Confirmar);
@@ -341,7 +330,7 @@ private slots:
     {
         QVERIFY(m_a->executar(u"INSERT INTO TCEMT_LRF_AUDIENCIA (EMPRESA, LRFAP_DATA, LRFAP_EXERCICIO, "
                               u"LRFAP_QUADRIMESTRE) VALUES (1, '2013-05-20', '2013', '1')"_s));
-        auto t = abrir<TFrmAudiencia>(*m_a);
+        auto t = m_a->abrir<TFrmAudiencia>();
         // No is the default answer and changes nothing.
         clicar(*t, B::Excluir);
         QCOMPARE(m_a->msg.mostradas.size(), 1);
@@ -361,7 +350,7 @@ private slots:
 
     void consultaEntidadeETeclas()
     {
-        auto t = abrir<TFrmAudiencia>(*m_a);
+        auto t = m_a->abrir<TFrmAudiencia>();
         clicar(*t, B::Incluir);
         QLineEdit *entidade = linha(*t, u"EMPRESA"_s);
         QCOMPARE(QApplication::focusWidget(), entidade);
@@ -405,7 +394,7 @@ private slots:
 
     void consultaEntidadeCanceladaMantemCodigo()
     {
-        auto t = abrir<TFrmAudiencia>(*m_a);
+        auto t = m_a->abrir<TFrmAudiencia>();
         clicar(*t, B::Incluir);
         digitar(*t, u"EMPRESA"_s, u"55"_s);
         VigiaModal cancela([](QWidget *w) { qobject_cast<QDialog *>(w)->reject(); });
@@ -420,7 +409,7 @@ private slots:
             QVERIFY(m_a->executar(u"INSERT INTO TCEMT_LRF_AUDIENCIA (EMPRESA, LRFAP_DATA, LRFAP_EXERCICIO, "
                                   u"LRFAP_QUADRIMESTRE) VALUES (1, ?, '2013', '1')"_s,
                                   {QDate::fromString(QString::fromLatin1(data), Qt::ISODate)}));
-        auto t = abrir<TFrmAudiencia>(*m_a);
+        auto t = m_a->abrir<TFrmAudiencia>();
         QAbstractItemModel *m = t->grade()->model();
         QCOMPARE(m->index(0, 0).data(Qt::BackgroundRole).value<QBrush>().color(), Telas::kClaro);
         QCOMPARE(m->index(1, 0).data(Qt::BackgroundRole).value<QBrush>().color(), Telas::kClaroPar);

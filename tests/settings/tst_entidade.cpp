@@ -18,16 +18,6 @@ using B = TelaRegistro::Botao;
 
 namespace {
 
-std::unique_ptr<TFrmEntidade> abrir(AmbienteTelas &a)
-{
-    auto t = std::make_unique<TFrmEntidade>(a.contexto());
-    t->show();
-    t->activateWindow();
-    if (!QTest::qWaitForWindowActive(t.get()))
-        qWarning("window not active");
-    return t;
-}
-
 // Shows the page of a field and puts the focus in it.
 QLineEdit *irPara(TFrmEntidade &t, const QString &campo)
 {
@@ -56,11 +46,7 @@ private slots:
         QCOMPARE(m_a->preparar(), QString());
     }
 
-    void init()
-    {
-        m_a->msg.mostradas.clear();
-        m_a->msg.respostas.clear();
-    }
+    void init() { m_a->limparMensagens(); }
 
     void cleanupTestCase() { m_a.reset(); }
 
@@ -80,7 +66,7 @@ private slots:
         QFETCH(QString, campo);
         QFETCH(QString, cpf);
         QFETCH(QString, aviso);
-        auto t = abrir(*m_a);
+        auto t = m_a->abrir<TFrmEntidade>();
         QTest::mouseClick(t->botao(B::Alterar), Qt::LeftButton);
         QLineEdit *e = irPara(*t, campo);
         e->setCursorPosition(0);
@@ -100,7 +86,7 @@ private slots:
 
     void alterarEConfirmar()
     {
-        auto t = abrir(*m_a);
+        auto t = m_a->abrir<TFrmEntidade>();
         QCOMPARE(t->grade()->model()->rowCount(), 3);
         QCOMPARE(t->botao(B::Fechar)->text(), u"Fechar"_s);
         QVERIFY(!t->botao(B::Incluir)->isVisible());
@@ -130,7 +116,7 @@ private slots:
         QVERIFY(m_a->executar(u"CREATE EXCEPTION E_TESTE_ENTIDADE 'recusado pelo teste'"_s));
         QVERIFY(m_a->executar(u"CREATE TRIGGER TABEMPRESA_TESTE FOR TABEMPRESA BEFORE UPDATE AS "
                               u"BEGIN EXCEPTION E_TESTE_ENTIDADE; END"_s));
-        auto t = abrir(*m_a);
+        auto t = m_a->abrir<TFrmEntidade>();
         QTest::mouseClick(t->botao(B::Alterar), Qt::LeftButton);
         irPara(*t, u"FAX"_s);
         QTest::keyClicks(qobject_cast<QLineEdit *>(t->controle(u"FAX"_s)), u"6533330000"_s);

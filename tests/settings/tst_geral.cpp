@@ -42,7 +42,7 @@ private slots:
 
     void init()
     {
-        m_a->msg.mostradas.clear();
+        m_a->limparMensagens();
         QFile::remove(arquivo());
         QDir(arquivo()).removeRecursively();
         QVERIFY(m_a->executar(u"DELETE FROM CADCLI WHERE MEXER <> 2013"_s));

@@ -16,16 +16,6 @@ using B = TelaRegistro::Botao;
 
 namespace {
 
-template <typename Tela> std::unique_ptr<Tela> abrir(AmbienteTelas &a)
-{
-    auto t = std::make_unique<Tela>(a.contexto());
-    t->show();
-    t->activateWindow();
-    if (!QTest::qWaitForWindowActive(t.get()))
-        qWarning("window not active");
-    return t;
-}
-
 int coluna(const TelaRegistro &t, const QString &campo)
 {
     const auto *m = t.grade()->modelo();
@@ -81,8 +71,7 @@ private slots:
 
     void init()
     {
-        m_a->msg.mostradas.clear();
-        m_a->msg.respostas.clear();
+        m_a->limparMensagens();
         m_a->pastaTribunal = m_tribunal.path() + u'/';
     }
 
@@ -90,7 +79,7 @@ private slots:
 
     void f1EscolheAFonte()
     {
-        auto t = abrir<TFrmDespesa>(*m_a);
+        auto t = m_a->abrir<TFrmDespesa>();
         QCOMPARE(t->grade()->model()->rowCount(), 2); // extra-budgetary allocations are left out
         QCOMPARE(t->findChild<QLabel *>(u"LblNota"_s)->text(),
                  u"Recurso utilizado nos XMLs de EMPENHO, INSCRICAO_RESTO_PAGAR e "
@@ -135,7 +124,7 @@ private slots:
 
     void listaCanceladaNaoMuda()
     {
-        auto t = abrir<TFrmDespesa>(*m_a);
+        auto t = m_a->abrir<TFrmDespesa>();
         QTest::mouseClick(t->botao(B::Alterar), Qt::LeftButton);
         VigiaModal cancela([](QWidget *w) { qobject_cast<QDialog *>(w)->reject(); });
         QTest::keyClick(t->grade(), Qt::Key_F1);
@@ -148,7 +137,7 @@ private slots:
     {
         QTemporaryDir vazia;
         m_a->pastaTribunal = vazia.path() + u'/';
-        auto t = abrir<TFrmReceita>(*m_a);
+        auto t = m_a->abrir<TFrmReceita>();
         QTest::mouseClick(t->botao(B::Alterar), Qt::LeftButton);
         VigiaModal nenhuma([](QWidget *w) { qobject_cast<QDialog *>(w)->reject(); });
         QTest::keyClick(t->grade(), Qt::Key_F1);
@@ -161,7 +150,7 @@ private slots:
 
     void digitadoNaGradeECancelado()
     {
-        auto t = abrir<TFrmUnidOrc>(*m_a);
+        auto t = m_a->abrir<TFrmUnidOrc>();
         QCOMPARE(t->grade()->model()->rowCount(), 1);
         QTest::mouseClick(t->botao(B::Alterar), Qt::LeftButton);
         QAbstractItemModel *m = t->grade()->model();
@@ -184,7 +173,7 @@ private slots:
 
     void restosSoDaContaDeRestos()
     {
-        auto t = abrir<TFrmResto>(*m_a);
+        auto t = m_a->abrir<TFrmResto>();
         QCOMPARE(t->grade()->model()->rowCount(), 1);
         QCOMPARE(celula(*t, 0, u"NEMPG"_s), u"10"_s);
         QCOMPARE(celula(*t, 0, u"VADEM"_s), u"50,00"_s);
@@ -192,7 +181,7 @@ private slots:
 
     void tipoOrgaoComNome()
     {
-        auto t = abrir<TFrmTipoOrgao>(*m_a);
+        auto t = m_a->abrir<TFrmTipoOrgao>();
         QCOMPARE(t->grade()->model()->rowCount(), 1);
         QCOMPARE(celula(*t, 0, u"NOME_ORGAO"_s), u"SECRETARIA DE SAÚDE"_s);
         QTest::mouseClick(t->botao(B::Alterar), Qt::LeftButton);

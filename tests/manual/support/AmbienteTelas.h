@@ -100,6 +100,28 @@ public:
         return valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabela).toInt();
     }
 
+    /// Forgets the boxes shown and the answers queued.
+    void limparMensagens()
+    {
+        msg.mostradas.clear();
+        msg.respostas.clear();
+    }
+
+    /// Shows `tela` and waits until its window is active, so keys and focus behave as for the user.
+    template <typename Tela> static std::unique_ptr<Tela> mostrar(std::unique_ptr<Tela> tela)
+    {
+        tela->show();
+        tela->activateWindow();
+        if (!QTest::qWaitForWindowActive(tela.get()))
+            qWarning("window not active");
+        return tela;
+    }
+    /// A screen over this environment, shown.
+    template <typename Tela> std::unique_ptr<Tela> abrir()
+    {
+        return mostrar(std::make_unique<Tela>(contexto()));
+    }
+
     /// The texts of the boxes shown so far.
     QStringList textos() const
     {
