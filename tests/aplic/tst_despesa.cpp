@@ -169,6 +169,30 @@ class TstDespesa : public QObject
         return inserir("NOTA", v);
     }
 
+    /// The accounts of the payments: 1 a bank account (3114), 2 another (3121), 3 the cash.
+    bool contas()
+    {
+        return inserir("DESCON", {{u"CONTA"_s, 1},
+                                  {u"EMPRESA"_s, 1},
+                                  {u"BANCO"_s, u"001"_s},
+                                  {u"AGENCIA"_s, u"1234-5"_s},
+                                  {u"CONTAC"_s, u"55667-8"_s},
+                                  {u"BALCO"_s, u"31140100000"_s},
+                                  {u"CLASSPI"_s, 0}}) &&
+               inserir("DESCON", {{u"CONTA"_s, 2},
+                                  {u"EMPRESA"_s, 1},
+                                  {u"BANCO"_s, u"104"_s},
+                                  {u"AGENCIA"_s, u"0099"_s},
+                                  {u"CONTAC"_s, u"1-0"_s},
+                                  {u"BALCO"_s, u"31210100000"_s},
+                                  {u"CLASSPI"_s, 0}}) &&
+               inserir("DESCON", {{u"CONTA"_s, 3},
+                                  {u"EMPRESA"_s, 1},
+                                  {u"BANCO"_s, u"000"_s},
+                                  {u"BALCO"_s, u"31110100000"_s},
+                                  {u"CLASSPI"_s, 0}});
+    }
+
     /// Runs a generator; the file it saved, read back (no fields when none was saved).
     DataSet gerar(const char *tipo)
     {
@@ -538,6 +562,9 @@ private slots:
         QVERIFY(rateio(1, 1, 1, 100, QDate(2013, 2, 20), u"900"_s));
         QVERIFY(rateio(2, 1, 1, 0, QDate(2013, 3, 8), u"-50"_s));
         QVERIFY(rateio(3, 1, 1, 120, QDate(2013, 3, 9), u"-25.5"_s));
+        // A withholding returned by an order of negative value is not a payment to annul.
+        QVERIFY(ordem(120, 1, 1, QDate(2013, 3, 9), QDate(2013, 3, 9)));
+        QVERIFY(exec(u"UPDATE ORDPAG SET VALOR = -25.5 WHERE ORDPG = 120"_s));
         const DataSet ds = gerar("ANULACAO_PAGAMENTO_EMPENHO");
         QCOMPARE(log(), QStringList());
         QCOMPARE(ds.recordCount(), 2);
@@ -706,25 +733,7 @@ private slots:
 
     void pagamentoDocumento()
     {
-        QVERIFY(inserir("DESCON", {{u"CONTA"_s, 1},
-                                   {u"EMPRESA"_s, 1},
-                                   {u"BANCO"_s, u"001"_s},
-                                   {u"AGENCIA"_s, u"1234-5"_s},
-                                   {u"CONTAC"_s, u"55667-8"_s},
-                                   {u"BALCO"_s, u"31140100000"_s},
-                                   {u"CLASSPI"_s, 0}}));
-        QVERIFY(inserir("DESCON", {{u"CONTA"_s, 2},
-                                   {u"EMPRESA"_s, 1},
-                                   {u"BANCO"_s, u"104"_s},
-                                   {u"AGENCIA"_s, u"0099"_s},
-                                   {u"CONTAC"_s, u"1-0"_s},
-                                   {u"BALCO"_s, u"31210100000"_s},
-                                   {u"CLASSPI"_s, 0}}));
-        QVERIFY(inserir("DESCON", {{u"CONTA"_s, 3},
-                                   {u"EMPRESA"_s, 1},
-                                   {u"BANCO"_s, u"000"_s},
-                                   {u"BALCO"_s, u"31110100000"_s},
-                                   {u"CLASSPI"_s, 0}}));
+        QVERIFY(contas());
         QVERIFY(empenho(1, 12, QDate(2013, 2, 1)));
         QVERIFY(liquidacao(1, 1, QDate(2013, 2, 5), u"900"_s));
         // One cheque drawn on two accounts, a transfer without cheque and a cash payment.
@@ -819,18 +828,7 @@ private slots:
     void descontoLiquidadoPago()
     {
         QVERIFY(receita(50, u"9112.01"_s, u"21111020100"_s));
-        QVERIFY(inserir("DESCON", {{u"CONTA"_s, 2},
-                                   {u"EMPRESA"_s, 1},
-                                   {u"BANCO"_s, u"104"_s},
-                                   {u"AGENCIA"_s, u"0099"_s},
-                                   {u"CONTAC"_s, u"1-0"_s},
-                                   {u"BALCO"_s, u"31210100000"_s},
-                                   {u"CLASSPI"_s, 0}}));
-        QVERIFY(inserir("DESCON", {{u"CONTA"_s, 3},
-                                   {u"EMPRESA"_s, 1},
-                                   {u"BANCO"_s, u"000"_s},
-                                   {u"BALCO"_s, u"31110100000"_s},
-                                   {u"CLASSPI"_s, 0}}));
+        QVERIFY(contas());
         QVERIFY(empenho(1, 12, QDate(2013, 2, 1)));
         QVERIFY(liquidacao(1, 1, QDate(2013, 2, 5), u"900"_s));
         QVERIFY(ordem(100, 1, 1, QDate(2013, 3, 8), QDate(2013, 3, 8)));
@@ -891,11 +889,7 @@ private slots:
     void estornoDescontoPago()
     {
         QVERIFY(receita(50, u"9112.01"_s, u"21111030100"_s));
-        QVERIFY(inserir("DESCON", {{u"CONTA"_s, 2},
-                                   {u"EMPRESA"_s, 1},
-                                   {u"BANCO"_s, u"104"_s},
-                                   {u"BALCO"_s, u"31210100000"_s},
-                                   {u"CLASSPI"_s, 0}}));
+        QVERIFY(contas());
         QVERIFY(empenho(1, 12, QDate(2013, 2, 1)));
         QVERIFY(liquidacao(1, 1, QDate(2013, 2, 5), u"900"_s));
         QVERIFY(liquidacao(1, 2, QDate(2013, 3, 8), u"-900"_s, {{u"NUMSUBA"_s, 1}}));
