@@ -204,6 +204,13 @@ private slots:
         QCOMPARE(t->botao(B::Alterar)->objectName(), u"BTNALTERA"_s);
 
         clicar(t->botao(B::Incluir));
+        // While a row is being typed the group cannot change under it.
+        QComboBox *grupo = t->ComboEnvio();
+        grupo->setCurrentIndex(0);
+        emit grupo->activated(0);
+        QCOMPARE(grupo->currentIndex(), 2);
+        QCOMPARE(t->PathTIPO(), m_saida.path() + u"/MENSAL\\"_s);
+        QVERIFY(!QDir(m_saida.filePath(u"CARGA_INICIAL"_s)).exists());
         const QList<std::pair<QString, QString>> passos{
             {u"Campo \"Nome do Arquivo PDF\" Obrigatório!!!"_s, u"JNEDOC_NomeArqPDF"_s},
             {u"Campo \"CPF do Responsável\" Obrigatório!!!"_s, u"CG_Identificacao"_s},

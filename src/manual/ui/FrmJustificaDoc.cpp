@@ -85,10 +85,17 @@ TFrmJustificaDoc::TFrmJustificaDoc(const ContextoTelas &ctx, QWidget *pai) : Tel
 
 void TFrmJustificaDoc::ComboEnvioChange()
 {
+    // Another group's file is not opened under a row being typed.
+    if (editando()) {
+        const QSignalBlocker b(m_comboEnvio);
+        m_comboEnvio->setCurrentIndex(m_pastaTipoIndice);
+        return;
+    }
     const int tipo = m_comboEnvio->currentIndex();
     if (tipo < 0)
         return;
     m_pathTipo = PathXML + pastaGrupo(tipo);
+    m_pastaTipoIndice = tipo;
     const QString pasta = TrataErros::CaminhoNativo(m_pathTipo);
     if (!QDir().mkpath(pasta)) {
         mensageiro().mostrar(Telas::caixa(u"Erro"_s, u"Não é possível criar o diretório: "_s + m_pathTipo,

@@ -42,4 +42,5 @@ private:
     QComboBox *m_comboEnvio = nullptr;
     QLabel *m_status = nullptr;
     QString m_pathTipo;
+    int m_pastaTipoIndice = -1;
 };

@@ -36,6 +36,13 @@ JanelaConsulta::JanelaConsulta(const QString &titulo, QList<ColunaGrade> colunas
     resize(640, 420);
 }
 
+JanelaConsulta::~JanelaConsulta()
+{
+    // The model listens to the rows: it goes before them.
+    delete m_grade;
+    delete m_modelo;
+}
+
 void JanelaConsulta::atualizar()
 {
     m_modelo->recarregar([] {});

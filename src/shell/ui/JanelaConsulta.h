@@ -19,6 +19,7 @@ class JanelaConsulta : public QDialog
 
 public:
     JanelaConsulta(const QString &titulo, QList<ColunaGrade> colunas, QWidget *pai = nullptr);
+    ~JanelaConsulta() override;
 
     DataSet &dados() { return m_dados; }
     /// Shows the rows now in `dados()` (call after filling it).

@@ -29,7 +29,8 @@ struct ColunaGrade
 /// (amounts "1.234,56", dates dd/mm/yyyy). Rows are painted alternately in the two light colours
 /// of the screens. The row being edited shows its edit buffer. Editable columns, when editing
 /// is on, write into the dataset (the row goes into edit first). The model follows the dataset
-/// through its listener; `recarregar` brackets a bulk change with one reset.
+/// through its listener; `recarregar` brackets a bulk change with one reset. The dataset must
+/// outlive the model (delete the model first when both belong to one window).
 class ModeloDataSet : public QAbstractTableModel
 {
     Q_OBJECT

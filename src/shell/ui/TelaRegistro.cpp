@@ -163,6 +163,9 @@ TelaRegistro::TelaRegistro(const ContextoTelas &ctx, QWidget *pai) : QDialog(pai
 
 TelaRegistro::~TelaRegistro()
 {
+    // The grid's model listens to the rows: it goes before them.
+    delete m_grade;
+    delete m_modelo;
     if (m_fonte)
         m_fonte->dados().removeListener(m_ouvinte);
 }
