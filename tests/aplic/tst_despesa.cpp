@@ -27,9 +27,26 @@ const QVariant kNulo{QMetaType::fromType<QString>()};
 
 /// Every table a test of this file fills; emptied before each test.
 const char *const kTabelas[] = {
-    "NOTA",   "TABCATEC",  "RECEIT",  "DESPES", "DESCSUB",      "RECDIS",
-    "DESDIS", "DESFOR",    "DESSUB",  "ORDPAG", "SUBORD",       "RATEIO_PAGAMENTO",
-    "DESCON", "CONTRATOS", "CADCONV", "CADLIC", "CADLICITACAO", "TABAUTORIZADOR",
+    "CADCONVADITAMENTO",
+    "CONTRATOSADITAMENTO",
+    "NOTA",
+    "TABCATEC",
+    "RECEIT",
+    "DESPES",
+    "DESCSUB",
+    "RECDIS",
+    "DESDIS",
+    "DESFOR",
+    "DESSUB",
+    "ORDPAG",
+    "SUBORD",
+    "RATEIO_PAGAMENTO",
+    "DESCON",
+    "CONTRATOS",
+    "CADCONV",
+    "CADLIC",
+    "CADLICITACAO",
+    "TABAUTORIZADOR",
 };
 
 const QString kResolverEmpenho = u"Módulo Contas > Despesa > 1 - Empenho"_s;
@@ -375,6 +392,39 @@ private slots:
         QVERIFY(l.contains(u"ERRO|Tipo do Contrato do Empenho não Informado (Empenho: 000012/2013)|"_s +
                            kResolverEmpenho));
         QVERIFY(g->ComErros);
+    }
+
+    void empenhoContratoConvenio()
+    {
+        // A commitment under a typed contract and an agreement, neither amended.
+        QVERIFY(inserir("CONTRATOS", {{u"CODIGO"_s, u"0012/13"_s},
+                                      {u"EMPRESA"_s, 1},
+                                      {u"CODIF"_s, 7},
+                                      {u"TIPOCO"_s, u"2"_s},
+                                      {u"DTASSI"_s, QDate(2013, 1, 10)},
+                                      {u"VIGENF"_s, QDate(2013, 12, 31)}}));
+        QVERIFY(inserir("CADCONV", {{u"CONVENIO"_s, 5},
+                                    {u"EMPRESA"_s, 1},
+                                    {u"NUMCONV"_s, u"7"_s},
+                                    {u"ANO"_s, u"2013"_s},
+                                    {u"DATA"_s, QDate(2013, 1, 4)},
+                                    {u"DTVENC"_s, QDate(2013, 12, 31)}}));
+        QVERIFY(empenho(1, 12, QDate(2013, 3, 5),
+                        {{u"CONTRATO"_s, u"0012/13"_s}, {u"CONVENIO"_s, 5}, {u"PROCLIC"_s, u"000034/13"_s}}));
+        const DataSet ds = gerar("EMPENHO");
+        QCOMPARE(log(), QStringList());
+        QCOMPARE(ds.recordCount(), 1);
+        confere(ds, 0,
+                {{"EMP_InstrumentoContrato", u"1"_s},
+                 {"CONT_Numero", u"00000000012/2013"_s},
+                 {"CONT_NumAditivo", QString()},
+                 {"CONT_Tipo", u"2"_s},
+                 {"CONV_Numero", u"00000000007/2013"_s},
+                 {"CONV_NumAditivo", QString()}});
+        // The liquidations and payments of that commitment name the agreement too.
+        QVERIFY(liquidacao(1, 1, QDate(2013, 3, 6), u"100"_s));
+        QVERIFY(rateio(1, 1, 1, 100, QDate(2013, 3, 8), u"100"_s));
+        confere(gerar("PAGAMENTO_EMPENHO"), 0, {{"CONV_Numero", u"00000000007/2013"_s}});
     }
 
     void empenhoEngenharia()

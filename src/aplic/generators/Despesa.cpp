@@ -187,7 +187,7 @@ void EMPENHO(Aplic2013 &g)
         const QString cpf = Funcoes::MascaraCnpjCpfCei(campo(q, u"CG_IDENTIFICACAO"_s));
         const QString empenho = numeroAno(campo(q, u"EMP_NUMERO"_s), campo(q, u"ANOEMPENHO"_s));
         Numeracao::VerificaCONV_NumAditivo(g, campo(q, u"CONV_NATUREZA"_s), false);
-        if (campo(q, u"EMP_INSTRUMENTOCONTRATO"_s) == u"1")
+        if (campo(q, u"EMP_INSTRUMENTOCONTRATO"_s).trimmed() == u"1")
             Numeracao::VerificaCONT_NumAditivo(g, campo(q, u"CONT_NATUREZA"_s), true);
 
         if (vazio(q, u"EMP_DESCRICAO"_s))
@@ -514,7 +514,7 @@ void EMPENHO_OBRA_PROJETO(Aplic2013 &g)
     s += doMes(g, u"A.DATAE"_s);
     s += u" ORDER BY A.NEMPG, A.DATAE"_s;
     a.gravar(s, [&](const ConsultaGeral &q, int) {
-        a.inteiro(u"EMPOP_Tipo"_s, Ret(u"I", campo(q, u"EMPOP_TIPO"_s), 0), kResolverEmpenho);
+        a.inteiro(u"EMPOP_Tipo"_s, Ret(u"I", campo(q, u"EMPOP_TIPO"_s).trimmed(), 0), kResolverEmpenho);
         a.ds.setString(u"ORG_Codigo", Ret(u"S", campo(q, u"ORG_CODIGO"_s), 2));
         a.ds.setString(u"UNOR_Codigo", Ret(u"S", campo(q, u"UNOR_CODIGO"_s), 3));
         a.ds.setString(u"EMP_Numero",
