@@ -272,7 +272,7 @@ private slots:
     {
         for (const char *t : kTabelas)
             QVERIFY(exec(u"DELETE FROM "_s + QString::fromLatin1(t)));
-        QVERIFY(exec(u"UPDATE CADCLI SET TCEMT_NUMLIC = 'S', TCEMT_CONTA = 'R'"_s));
+        QVERIFY(exec(u"UPDATE CADCLI SET TCEMT_NUMLIC = 'S', TCEMT_CONTA = 'R', MEXER = 2013"_s));
         QDir(saida()).removeRecursively();
         g = std::make_unique<Aplic2013>(*m_dm, m_msgs);
         g->Caminho = saida();
@@ -1070,6 +1070,46 @@ private slots:
                  {"RCPGTOEV_Descricao", u"OUTROS SERVIÇOS DE TERCEIROS - PESSOA FÍSICA"_s},
                  {"RCPGTOEV_ValorBruto", u"500.00"_s},
                  {"RCPGTOEV_ValorLiquido", u"500.00"_s}});
+    }
+
+    void descontoPagoDezembro2011()
+    {
+        // December 2011 also takes the orders of no value of the whole year.
+        QVERIFY(exec(u"UPDATE CADCLI SET MEXER = 2011"_s));
+        g->Ano = u"2011"_s;
+        g->Mes = u"12"_s;
+        QVERIFY(receita(50, u"9112.01"_s, u"21111020100"_s));
+        QVERIFY(contas());
+        QVERIFY(empenho(1, 12, QDate(2011, 2, 1)));
+        QVERIFY(liquidacao(1, 1, QDate(2011, 2, 5), u"900"_s));
+        QVERIFY(ordem(100, 1, 1, QDate(2011, 3, 8), QDate(2011, 3, 8)));
+        QVERIFY(exec(u"UPDATE ORDPAG SET VALOR = 0 WHERE ORDPG = 100"_s));
+        QVERIFY(ordem(101, 1, 1, QDate(2011, 12, 8), QDate(2011, 12, 8)));
+        QVERIFY(ordem(102, 1, 1, QDate(2011, 4, 8), QDate(2011, 4, 8)));
+        QVERIFY(desconto(1, 1, 50, u"45.5"_s));
+        QVERIFY(inserir("RECEIT", {{u"NLANC"_s, 777},
+                                   {u"FICHA"_s, 50},
+                                   {u"DTLAN"_s, QDate(2011, 3, 8)},
+                                   {u"VAREC"_s, u"45.5"_s},
+                                   {u"CONTA"_s, 2},
+                                   {u"PKEMP"_s, 1},
+                                   {u"NUMSUB"_s, 1}}));
+        const DataSet ds = gerar("DESCONTO_LIQUIDADO_PAGO");
+        QVERIFY(exec(u"UPDATE CADCLI SET MEXER = 2013"_s));
+        QCOMPARE(log(), QStringList());
+        QCOMPARE(coluna(ds, "DLP_Data"), (QStringList{u"08/03/2011"_s, u"08/12/2011"_s}));
+        QCOMPARE(coluna(ds, "DLP_MesReferencia"), (QStringList{u"03"_s, u"12"_s}));
+    }
+
+    void mesSemEmpenhos()
+    {
+        // Without records the file is made only when asked for.
+        QVERIFY(gerar("EMPENHO").fields().isEmpty());
+        QVERIFY(!QFile::exists(g->pastaNativa() + u"EMPENHO.XML"_s));
+        g->GerarSemRegistros = true;
+        const DataSet ds = gerar("EMPENHO");
+        QVERIFY(QFile::exists(g->pastaNativa() + u"EMPENHO.XML"_s));
+        QCOMPARE(ds.recordCount(), 0);
     }
 
     void fornecedorPorDocumento()
