@@ -7,6 +7,7 @@
 #include "shell/BaseDados.h"
 #include "shell/DataPacketReader.h"
 #include "shell/TrataErros.h"
+#include "support/ArquivosTeste.h"
 #include "support/InstalacaoTeste.h"
 
 #include <QDir>
@@ -21,7 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Campos = QList<std::pair<const char *, QString>>;
+using ArquivosTeste::Campos;
 
 const QVariant kNulo{QMetaType::fromType<QString>()};
 
@@ -66,24 +67,12 @@ class TstDespesa : public QObject
 
     bool exec(const QString &sql, const QVariantList &valores = {})
     {
-        QSqlQuery q(m_dm->Conexao());
-        bool ok = q.prepare(sql);
-        for (qsizetype i = 0; ok && i < valores.size(); ++i)
-            q.bindValue(int(i), valores[i]);
-        ok = ok && q.exec();
-        if (!ok)
-            qWarning() << sql << q.lastError().text();
-        return ok;
+        return ArquivosTeste::executar(m_dm->Conexao(), sql, valores);
     }
 
     bool inserir(const char *tabela, const QVariantMap &valores)
     {
-        QStringList marcas;
-        for (qsizetype i = 0; i < valores.size(); ++i)
-            marcas << u"?"_s;
-        return exec(u"INSERT INTO "_s + QString::fromLatin1(tabela) + u" ("_s + valores.keys().join(u',') +
-                        u") VALUES ("_s + marcas.join(u',') + u')',
-                    valores.values());
+        return ArquivosTeste::inserir(m_dm->Conexao(), tabela, valores);
     }
 
     /// A budgetary allocation of `empresa`: organ 02, unit 01, function 12, sub-function 361.
@@ -211,21 +200,7 @@ class TstDespesa : public QObject
     }
 
     /// Runs a generator; the file it saved, read back (no fields when none was saved).
-    DataSet gerar(const char *tipo)
-    {
-        const Geradores::Gerador *ger = Geradores::porNome(QString::fromLatin1(tipo));
-        if (!ger) {
-            qWarning() << "sem gerador" << tipo;
-            return DataSet();
-        }
-        ger->gerar(*g);
-        DataSet lido;
-        const QString arquivo = g->pastaNativa() + QString::fromLatin1(tipo) + u".XML"_s;
-        QString erro;
-        if (QFile::exists(arquivo) && !DataPacketReader::readFile(arquivo, lido, &erro))
-            qWarning() << erro;
-        return lido;
-    }
+    DataSet gerar(const char *tipo) { return ArquivosTeste::gerar(*g, tipo); }
 
     /// The log: "ERRO|description|resolver" (or "ADVERTENCIA|…"), in order.
     QStringList log() const
@@ -241,20 +216,13 @@ class TstDespesa : public QObject
 
     static QStringList coluna(const DataSet &ds, const char *campo)
     {
-        QStringList r;
-        for (int i = 0; i < ds.recordCount(); ++i)
-            r << ds.row(i).asString(QString::fromLatin1(campo));
-        return r;
+        return ArquivosTeste::coluna(ds, campo);
     }
 
     static void confere(const DataSet &ds, int linha, const Campos &esperado)
     {
-        QVERIFY2(linha < ds.recordCount(), "registro ausente");
-        for (const auto &[campo, valor] : esperado)
-            QVERIFY2(ds.row(linha).asString(QString::fromLatin1(campo)) == valor,
-                     qPrintable(QString::fromLatin1(campo) + u": \""_s +
-                                ds.row(linha).asString(QString::fromLatin1(campo)) + u"\" != \""_s + valor +
-                                u'"'));
+        const QString diferenca = ArquivosTeste::diferenca(ds, linha, esperado);
+        QVERIFY2(diferenca.isEmpty(), qPrintable(diferenca));
     }
 
 private slots:
