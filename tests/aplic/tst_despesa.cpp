@@ -175,6 +175,18 @@ class TstDespesa : public QObject
         return inserir("NOTA", v);
     }
 
+    /// The revenue entry of a withholding of liquidation `numsub` of commitment `pk` (record 50).
+    bool retencao(int nlanc, int pk, int numsub, const QDate &data, const QString &valor, int conta)
+    {
+        return inserir("RECEIT", {{u"NLANC"_s, nlanc},
+                                  {u"FICHA"_s, 50},
+                                  {u"DTLAN"_s, data},
+                                  {u"VAREC"_s, valor},
+                                  {u"CONTA"_s, conta},
+                                  {u"PKEMP"_s, pk},
+                                  {u"NUMSUB"_s, numsub}});
+    }
+
     /// The accounts of the payments: 1 a bank account (3114), 2 another (3121), 3 the cash.
     bool contas()
     {
@@ -851,13 +863,7 @@ private slots:
         QVERIFY(liquidacao(1, 1, QDate(2013, 2, 5), u"900"_s));
         QVERIFY(ordem(100, 1, 1, QDate(2013, 3, 8), QDate(2013, 3, 8)));
         QVERIFY(desconto(1, 1, 50, u"45.5"_s));
-        QVERIFY(inserir("RECEIT", {{u"NLANC"_s, 777},
-                                   {u"FICHA"_s, 50},
-                                   {u"DTLAN"_s, QDate(2013, 3, 8)},
-                                   {u"VAREC"_s, u"45.5"_s},
-                                   {u"CONTA"_s, 2},
-                                   {u"PKEMP"_s, 1},
-                                   {u"NUMSUB"_s, 1}}));
+        QVERIFY(retencao(777, 1, 1, QDate(2013, 3, 8), u"45.5"_s, 2));
         // A remainder of the year before, withheld in cash: organ and unit of its former
         // classification.
         QVERIFY(ficha(8, 1, {{u"EXTRA"_s, u"S"_s}, {u"BALCO"_s, u"32110100000"_s}}));
@@ -865,13 +871,7 @@ private slots:
         QVERIFY(liquidacao(2, 1, QDate(2012, 12, 5), u"300"_s));
         QVERIFY(ordem(101, 2, 1, QDate(2013, 3, 9), QDate(2013, 3, 9)));
         QVERIFY(desconto(2, 1, 50, u"3"_s));
-        QVERIFY(inserir("RECEIT", {{u"NLANC"_s, 778},
-                                   {u"FICHA"_s, 50},
-                                   {u"DTLAN"_s, QDate(2013, 3, 9)},
-                                   {u"VAREC"_s, u"3"_s},
-                                   {u"CONTA"_s, 3},
-                                   {u"PKEMP"_s, 2},
-                                   {u"NUMSUB"_s, 1}}));
+        QVERIFY(retencao(778, 2, 1, QDate(2013, 3, 9), u"3"_s, 3));
         const DataSet ds = gerar("DESCONTO_LIQUIDADO_PAGO");
         QCOMPARE(log(), QStringList());
         QCOMPARE(ds.recordCount(), 2);
@@ -919,13 +919,7 @@ private slots:
         QVERIFY(inserir("SUBORD",
                         {{u"PKEMP"_s, 1}, {u"NUMSUB"_s, 1}, {u"ORDPG"_s, 100}, {u"VALOR"_s, u"-500"_s}}));
         QVERIFY(desconto(1, 1, 50, u"-12.3"_s));
-        QVERIFY(inserir("RECEIT", {{u"NLANC"_s, 880},
-                                   {u"FICHA"_s, 50},
-                                   {u"DTLAN"_s, QDate(2013, 3, 8)},
-                                   {u"VAREC"_s, u"-12.3"_s},
-                                   {u"CONTA"_s, 2},
-                                   {u"PKEMP"_s, 1},
-                                   {u"NUMSUB"_s, 2}}));
+        QVERIFY(retencao(880, 1, 2, QDate(2013, 3, 8), u"-12.3"_s, 2));
         const DataSet ds = gerar("ANULACAO_ESTORNO_DESC_LIQ_PAGO");
         QCOMPARE(log(), QStringList());
         QCOMPARE(ds.recordCount(), 1);
@@ -1055,13 +1049,7 @@ private slots:
         QVERIFY(ordem(101, 1, 1, QDate(2011, 12, 8), QDate(2011, 12, 8)));
         QVERIFY(ordem(102, 1, 1, QDate(2011, 4, 8), QDate(2011, 4, 8)));
         QVERIFY(desconto(1, 1, 50, u"45.5"_s));
-        QVERIFY(inserir("RECEIT", {{u"NLANC"_s, 777},
-                                   {u"FICHA"_s, 50},
-                                   {u"DTLAN"_s, QDate(2011, 3, 8)},
-                                   {u"VAREC"_s, u"45.5"_s},
-                                   {u"CONTA"_s, 2},
-                                   {u"PKEMP"_s, 1},
-                                   {u"NUMSUB"_s, 1}}));
+        QVERIFY(retencao(777, 1, 1, QDate(2011, 3, 8), u"45.5"_s, 2));
         const DataSet ds = gerar("DESCONTO_LIQUIDADO_PAGO");
         QVERIFY(exec(u"UPDATE CADCLI SET MEXER = 2013"_s));
         QCOMPARE(log(), QStringList());
