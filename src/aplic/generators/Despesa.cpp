@@ -259,14 +259,13 @@ void EMPENHO(Aplic2013 &g)
         ds.setString(u"EMP_InstrumentoContrato", semContrato ? u"3"_s : u"1"_s);
         ds.setString(u"CONT_Numero", Ret(u"S", g.VarContNumero, 16));
         ds.setString(u"CONT_NumAditivo", Ret(u"S", g.VarContNumAdit, 16));
-        if (!semContrato && !vazio(q, u"CONT_TIPO"_s))
+        if (!semContrato)
             a.inteiro(u"CONT_Tipo"_s, Ret(u"I", campo(q, u"CONT_TIPO"_s).trimmed(), 0), kResolverEmpenho);
         ds.setString(u"CONV_Numero", Ret(u"S", g.VarConvNumero, 16));
         ds.setString(u"CONV_NumAditivo", Ret(u"S", g.VarConvNumAdit, 16));
         if (!engenharia.isEmpty())
             a.inteiro(u"EMP_TipoServicoEngenharia"_s, engenharia, kResolverEmpenho);
-        if (!fundamento.isEmpty())
-            a.inteiro(u"EMP_FundamentoCompraDireta"_s, fundamento, kResolverEmpenho);
+        a.inteiro(u"EMP_FundamentoCompraDireta"_s, Ret(u"I", fundamento, 0), kResolverEmpenho);
     });
 }
 
