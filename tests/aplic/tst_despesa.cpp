@@ -5,7 +5,6 @@
 #include "aplic/Despesa.h"
 #include "aplic/Geradores.h"
 #include "shell/BaseDados.h"
-#include "shell/DataPacketReader.h"
 #include "shell/TrataErros.h"
 #include "support/ArquivosTeste.h"
 #include "support/InstalacaoTeste.h"
