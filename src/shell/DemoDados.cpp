@@ -2,6 +2,7 @@
 // Deterministic: the same year and scale always give the same rows.
 
 #include "shell/Demo.h"
+#include "shell/Funcoes.h"
 
 #include <QDate>
 #include <QHash>
@@ -1049,6 +1050,48 @@ void preencherDespesa(QSqlDatabase db, int ano, int escala)
         }
 }
 
+// The invoices of December register their documents in that month's run; the demo has them
+// typed already, as an accountant would before sending, so the December list has no errors.
+// The sequence is the invoice number's last five digits, as the invoice file forms it.
+void tiparDocumentosDeNotas(QSqlDatabase db, int ano)
+{
+    QSqlQuery notas(db);
+    notas.setForwardOnly(true);
+    notas.prepare(QStringLiteral("SELECT DISTINCT NOTA FROM NOTA WHERE DTLAN >= ? AND DTLAN <= ?"));
+    notas.addBindValue(QDate(ano, 12, 1));
+    notas.addBindValue(QDate(ano, 12, 31));
+    if (!notas.exec())
+        throw std::runtime_error(notas.lastError().text().toStdString());
+    QSet<int> sequencias;
+    while (notas.next()) {
+        const QString digitos = Funcoes::StrZero(10, Funcoes::OnlyDigit(notas.value(0).toString()));
+        sequencias.insert(digitos.right(5).toInt());
+    }
+    notas.finish();
+    const QString anoTexto = QString::number(ano);
+    Insercao documento(db, QStringLiteral("TCEMT_DOCDIVERSOS"),
+                       {QStringLiteral("CODIGO"), QStringLiteral("DD_NUMERO"), QStringLiteral("DD_EXERCICIO"),
+                        QStringLiteral("DD_MESCOMPETENCIA"), QStringLiteral("TDD_CODIGO"),
+                        QStringLiteral("DD_NOMEARQPDF"), QStringLiteral("TIPO")});
+    for (int seq : std::as_const(sequencias)) {
+        const QString numero = Funcoes::StrZero(11, QString::number(seq)) + u'/' + anoTexto;
+        const QString nome =
+            QStringLiteral("DD_") + anoTexto + QStringLiteral("12_") + Funcoes::IntZero(5, seq);
+        QSqlQuery existe(db);
+        existe.prepare(QStringLiteral("SELECT COUNT(*) FROM TCEMT_DOCDIVERSOS WHERE DD_NUMERO = ? AND "
+                                      "DD_EXERCICIO = ? AND DD_MESCOMPETENCIA = 12 AND DD_NOMEARQPDF = ?"));
+        existe.addBindValue(numero);
+        existe.addBindValue(anoTexto);
+        existe.addBindValue(nome);
+        if (!existe.exec() || !existe.next())
+            throw std::runtime_error(existe.lastError().text().toStdString());
+        if (existe.value(0).toInt() > 0)
+            continue;
+        // CODIGO 0: the database gives the next code.
+        documento(0, numero, anoTexto, 12, 5, nome, QStringLiteral("MENSAL"));
+    }
+}
+
 void preencherTudo(QSqlDatabase db, int ano, int escala)
 {
     Sequencia seq(quint32(ano) * 31u + quint32(escala));
@@ -1166,6 +1209,7 @@ void preencherTudo(QSqlDatabase db, int ano, int escala)
     preencherControle(db, ano, escala);
     preencherContratos(db, ano, escala);
     preencherDespesa(db, ano, escala);
+    tiparDocumentosDeNotas(db, ano);
 }
 
 } // namespace
