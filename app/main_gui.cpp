@@ -1,3 +1,4 @@
+#include "aplic/ui/FrmAplic2013.h"
 #include "manual/ui/FrmListaManual.h"
 #include "settings/ui/FrmEntidade.h"
 #include "settings/ui/FrmGeral.h"
@@ -40,6 +41,11 @@ int main(int argc, char *argv[])
     // The entry and settings screens: the database, the messages and the court reference folder.
     const ContextoTelas telas{dm, mensageiroJanela, [&janela] { return janela.VerSeTemProgAplic(); }};
     using B = TFrmPrincipalMT8::Botao;
+    janela.registrarTela(B::GeraXml, [&](QWidget *pai) {
+        auto *tela = new TFrmAplic2013(dm, mensageiroJanela, pai);
+        tela->pastaAplic = [&janela] { return janela.VerSeTemProgAplic(); };
+        return tela;
+    });
     janela.registrarTela(B::LanctoManual, [&](QWidget *pai) { return new TFrmListaManual(telas, pai); });
     janela.registrarTela(B::Entidade, [&](QWidget *pai) { return new TFrmEntidade(telas, pai); });
     janela.registrarTela(B::Gerais, [&](QWidget *pai) { return new TFrmGeral(telas, pai); });

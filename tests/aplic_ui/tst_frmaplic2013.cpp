@@ -3,6 +3,7 @@
 #include "aplic/ui/FrmAplic2013.h"
 #include "aplic/ui/ListaRotulos.h"
 #include "aplic/ui/ModeloArquivos.h"
+#include "manual/ui/FrmJustificaDoc.h"
 #include "report/ui/JanelaVisualizacao.h"
 #include "shell/BaseDados.h"
 #include "shell/Demo.h"
@@ -530,6 +531,40 @@ private slots:
         QVERIFY(memo->toPlainText().contains(QStringLiteral("--############ ")));
         QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(memo->textCursor().selectedText().size(), memo->toPlainText().size());
+    }
+
+    void justificativaAbreNaPastaDoGrupo()
+    {
+        MensageiroTeste msg;
+        auto j = abrir(msg);
+        controle<QLineEdit>(j.get(), "EdtLocal")->setText(m_saida);
+        grupo(j.get(), 1)->setChecked(true);
+        QString caminho, pastaGrupo;
+        int tipo = -1;
+        bool cursorNormal = false;
+        auto fecharTela = [&] {
+            auto *tela = qobject_cast<TFrmJustificaDoc *>(QApplication::activeModalWidget());
+            QVERIFY(tela);
+            caminho = tela->PathXML;
+            tipo = tela->Tipo;
+            pastaGrupo = tela->PathTIPO();
+            cursorNormal = !QApplication::overrideCursor();
+            tela->reject();
+        };
+        // "Sim" to the question; the screen it opens is closed as soon as it shows.
+        msg.aoMostrar = [&](const Mensagem &m) {
+            if (m.texto != u"Deseja fazer a Justificativa dos Documentos não Enviados?")
+                return 0;
+            QTimer::singleShot(0, this, fecharTela);
+            return int(Mensagem::Sim);
+        };
+        controle<QPushButton>(j.get(), "BtnConfirma")->click();
+        QCOMPARE(caminho, m_saida);
+        QCOMPARE(tipo, 1);
+        QCOMPARE(pastaGrupo, m_saida + QStringLiteral("ORCAMENTO\\"));
+        QVERIFY(cursorNormal);
+        QCOMPARE(mensagensFinais(msg), 1);
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     void cancelarDuranteExecucao()

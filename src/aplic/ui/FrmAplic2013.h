@@ -86,9 +86,8 @@ public:
     std::function<QString(QWidget *pai, const QString &atual)> escolherPasta;
     /// The court reference folder; by default the main window's lookup, which warns when none.
     std::function<QString()> pastaAplic;
-    /// Opens the justification screen of documents not sent (`TFrmJustificaDoc`) for the output
-    /// root `pathXML` and the group of index `tipo`, and returns when it closes. Until that
-    /// screen is registered here nothing is opened.
+    /// Replaces the justification screen of documents not sent (`TFrmJustificaDoc`, opened for
+    /// the output root `pathXML` and the group of index `tipo`); returns when it closes.
     std::function<void(QWidget *pai, const QString &pathXML, int tipo)> abrirJustificativaDoc;
 
     // ---- OuvinteGeracao
