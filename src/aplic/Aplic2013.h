@@ -24,6 +24,27 @@ enum class EstadoArquivo {
     Indisponivel,   ///< the file's generator is not in this version
 };
 
+/// The words of a state as the file list's legend writes them ("Gerado com Sucesso", ...);
+/// "Não disponível" for a file whose generator this version lacks.
+inline QString legendaEstado(EstadoArquivo e)
+{
+    switch (e) {
+    case EstadoArquivo::EmAndamento:
+        return QStringLiteral("Sendo Preenchido");
+    case EstadoArquivo::Gerado:
+        return QStringLiteral("Gerado com Sucesso");
+    case EstadoArquivo::ComErros:
+        return QStringLiteral("Criado com Erros");
+    case EstadoArquivo::SemRegistros:
+        return QStringLiteral("Sem Registros");
+    case EstadoArquivo::ComAdvertencia:
+        return QStringLiteral("Com Advertências");
+    case EstadoArquivo::Indisponivel:
+        return QStringLiteral("Não disponível");
+    }
+    return {};
+}
+
 /// One line of the file list: "Arquivo", "Tipo de Arquivo", "Registros", "Data", "Tamanho",
 /// "Status", and the state picture.
 struct LinhaArquivo

@@ -439,6 +439,17 @@ private slots:
         QVERIFY(conselho >= 0);
         lista->definirMarcado(conselho, false);
 
+        const QStringList legenda = {QStringLiteral("Gerado com Sucesso"), QStringLiteral("Criado com Erros"),
+                                     QStringLiteral("Sendo Preenchido"), QStringLiteral("Sem Registros"),
+                                     QStringLiteral("Com Advertências")};
+        const EstadoArquivo estados[] = {EstadoArquivo::Gerado, EstadoArquivo::ComErros,
+                                         EstadoArquivo::EmAndamento, EstadoArquivo::SemRegistros,
+                                         EstadoArquivo::ComAdvertencia};
+        for (int i = 0; i < 5; ++i) {
+            const QByteArray nome = "Legenda" + QByteArray::number(int(estados[i]));
+            QCOMPARE(controle<QLabel>(j.get(), nome.constData())->text(), legenda[i]);
+        }
+
         auto *fechar = controle<QPushButton>(j.get(), "BtnFechar");
         auto *confirma = controle<QPushButton>(j.get(), "BtnConfirma");
         auto *p2 = controle<QProgressBar>(j.get(), "P2");
@@ -578,11 +589,10 @@ private slots:
         connect(j->modeloArquivos(), &QAbstractItemModel::rowsInserted, this,
                 [&](const QModelIndex &, int primeira) {
                     // A click that the window receives while it repaints during the third file.
-                    if (primeira == 2)
-                        QTimer::singleShot(0, this, [&] {
-                            legenda = fechar->text();
-                            QTest::mouseClick(fechar, Qt::LeftButton);
-                        });
+                    if (primeira == 2) {
+                        legenda = fechar->text();
+                        QTest::mouseClick(fechar, Qt::LeftButton);
+                    }
                 });
         controle<QPushButton>(j.get(), "BtnConfirma")->click();
 

@@ -89,21 +89,7 @@ QIcon estado(EstadoArquivo e)
 
 QString legenda(EstadoArquivo e)
 {
-    switch (e) {
-    case EstadoArquivo::Gerado:
-        return QStringLiteral("Gerado com Sucesso");
-    case EstadoArquivo::ComErros:
-        return QStringLiteral("Criado com Erros");
-    case EstadoArquivo::EmAndamento:
-        return QStringLiteral("Sendo Preenchido");
-    case EstadoArquivo::SemRegistros:
-        return QStringLiteral("Sem Registros");
-    case EstadoArquivo::ComAdvertencia:
-        return QStringLiteral("Com Advertências");
-    case EstadoArquivo::Indisponivel:
-        break;
-    }
-    return {};
+    return e == EstadoArquivo::Indisponivel ? QString() : legendaEstado(e);
 }
 
 QIcon mensagemLog(QStringView status)
