@@ -3,12 +3,14 @@
 #include "shell/ui/FrmPrincipalMT8.h"
 #include "support/InstalacaoTeste.h"
 
+#include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -149,6 +151,38 @@ private slots:
         msgs.respostas = {Mensagem::Sim};
         janela.acionar(B::Sair);
         QCOMPARE(fim.size(), 1);
+    }
+
+    void filhaQueRecusaFechar()
+    {
+        // A screen under work (a generation run) refuses to close: it is neither destroyed
+        // nor replaced by another screen.
+        struct Ocupada : QWidget
+        {
+            void closeEvent(QCloseEvent *e) override { e->ignore(); }
+        };
+        InstalacaoTeste inst;
+        MensageiroGravado msgs;
+        TDM dm(msgs, QStringLiteral("principal_ocupada"));
+        TFrmPrincipalMT8 janela(dm, msgs);
+        QPointer<QWidget> ocupada;
+        janela.registrarTela(B::GeraXml, [&](QWidget *) {
+            auto *w = new Ocupada;
+            ocupada = w;
+            return w;
+        });
+        int outras = 0;
+        janela.registrarTela(B::LanctoManual, [&](QWidget *) {
+            ++outras;
+            return new QWidget;
+        });
+        janela.show();
+        janela.acionar(B::GeraXml);
+        QVERIFY(ocupada);
+        janela.acionar(B::LanctoManual);
+        QVERIFY(ocupada);
+        QCOMPARE(outras, 0);
+        QCOMPARE(janela.area()->subWindowList().size(), 1);
     }
 
     void lrfPorAno()

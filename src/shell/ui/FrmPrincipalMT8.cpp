@@ -276,9 +276,11 @@ void TFrmPrincipalMT8::abrirFilha(Botao b, bool comEspera)
         espera = std::make_unique<TfrmAguardeVista>();
         espera->mostrar();
     }
-    // One working screen at a time: the active one goes first.
+    // One working screen at a time: the active one goes first. A screen that refuses to close
+    // (a generation under way) stays, and the new one is not opened.
     for (QMdiSubWindow *s : m_area->subWindowList()) {
-        s->close();
+        if (!s->close())
+            return;
         delete s;
     }
     setUpdatesEnabled(false);

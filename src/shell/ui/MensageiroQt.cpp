@@ -8,6 +8,10 @@
 #include <utility>
 
 namespace {
+// The product's own captions: the dialogs speak Portuguese whatever the system's language.
+constexpr const char16_t *kLegendasPadrao[] = {u"OK",      u"Cancelar", u"Sim",    u"Não",
+                                               u"Abortar", u"Repetir",  u"Ignorar"};
+
 constexpr std::pair<int, QMessageBox::StandardButton> kBotoes[] = {
     {Mensagem::Ok, QMessageBox::Ok},          {Mensagem::Cancelar, QMessageBox::Cancel},
     {Mensagem::Sim, QMessageBox::Yes},        {Mensagem::Nao, QMessageBox::No},
@@ -39,12 +43,14 @@ int MensageiroQt::mostrar(const Mensagem &m)
         break;
     }
     int legenda = 0;
+    int indice = 0;
     for (const auto &[nosso, qt] : kBotoes) {
+        const int i = indice++;
         if (!(m.botoes & nosso))
             continue;
         QPushButton *b = box.addButton(qt);
-        if (legenda < m.legendas.size())
-            b->setText(m.legendas[legenda].left(20));
+        b->setText(legenda < m.legendas.size() ? m.legendas[legenda].left(20)
+                                               : QString::fromUtf16(kLegendasPadrao[i]));
         ++legenda;
         if (nosso == m.padrao)
             box.setDefaultButton(b);
