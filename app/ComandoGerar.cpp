@@ -16,10 +16,6 @@
 
 namespace {
 
-const char16_t *const kMeses[] = {u"01 - JANEIRO",  u"02 - FEVEREIRO", u"03 - MARÇO",    u"04 - ABRIL",
-                                  u"05 - MAIO",     u"06 - JUNHO",     u"07 - JULHO",    u"08 - AGOSTO",
-                                  u"09 - SETEMBRO", u"10 - OUTUBRO",   u"11 - NOVEMBRO", u"12 - DEZEMBRO"};
-
 /// Prints messages; a yes/no question is answered "no", the answer that changes nothing.
 class MensageiroCli : public Mensageiro
 {
@@ -56,25 +52,6 @@ private:
     const Aplic2013 *&m_frame;
     bool m_detalhar;
 };
-
-QString estadoTexto(EstadoArquivo e)
-{
-    switch (e) {
-    case EstadoArquivo::EmAndamento:
-        return QStringLiteral("Sendo Preenchido");
-    case EstadoArquivo::Gerado:
-        return QStringLiteral("Gerado com Sucesso");
-    case EstadoArquivo::ComErros:
-        return QStringLiteral("Criado com Erros");
-    case EstadoArquivo::SemRegistros:
-        return QStringLiteral("Sem Registros");
-    case EstadoArquivo::ComAdvertencia:
-        return QStringLiteral("Com Advertências");
-    case EstadoArquivo::Indisponivel:
-        return QStringLiteral("Não disponível");
-    }
-    return {};
-}
 
 QString ms(qint64 ns)
 {
@@ -121,7 +98,7 @@ int comandoGerar(const QStringList &args)
             return 64;
         }
         e.indiceMes = m - 1;
-        e.mes = QString::fromUtf16(kMeses[m - 1]);
+        e.mes = ExecucaoGeracao::linhasMes()[m - 1];
     } else if (e.grupos[2]) {
         err << "Informe o mês do grupo mensal: --mes MM\n";
         return 64;
@@ -201,7 +178,7 @@ int comandoGerar(const QStringList &args)
     qint64 nsBanco = 0, nsTotal = 0;
     for (const LinhaArquivo &l : frame.arquivos()) {
         out << l.arquivo << ';' << l.tipoArquivo << ';' << l.registros << ';' << l.tamanho << ';' << l.status
-            << ';' << estadoTexto(l.estado) << '\n';
+            << ';' << legendaEstado(l.estado) << '\n';
         if (l.estado == EstadoArquivo::Indisponivel)
             ++indisponiveis;
         nsBanco += l.nsBanco;

@@ -33,6 +33,16 @@ Mensagem atencao(const QString &texto)
 
 } // namespace
 
+const QStringList &ExecucaoGeracao::linhasMes()
+{
+    static const QStringList lista = {
+        QStringLiteral("01 - JANEIRO"), QStringLiteral("02 - FEVEREIRO"), QStringLiteral("03 - MARÇO"),
+        QStringLiteral("04 - ABRIL"),   QStringLiteral("05 - MAIO"),      QStringLiteral("06 - JUNHO"),
+        QStringLiteral("07 - JULHO"),   QStringLiteral("08 - AGOSTO"),    QStringLiteral("09 - SETEMBRO"),
+        QStringLiteral("10 - OUTUBRO"), QStringLiteral("11 - NOVEMBRO"),  QStringLiteral("12 - DEZEMBRO")};
+    return lista;
+}
+
 int ExecucaoGeracao::numeroEntidade(const QString &linha)
 {
     return linha.left(4).trimmed().toInt();

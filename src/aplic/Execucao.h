@@ -3,6 +3,7 @@
 #include "aplic/Aplic2013.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -59,6 +60,9 @@ public:
 
     /// Writes the window's remembered choices to TCEMTPARAM.INI.
     static bool gravaINI(const EscolhasGeracao &e, QString *erro = nullptr);
+
+    /// The month lines of the window's list, "01 - JANEIRO" to "12 - DEZEMBRO".
+    static const QStringList &linhasMes();
 
     /// The entity number of an entity line ("0001 - ..." gives 1), 0 when none.
     static int numeroEntidade(const QString &linha);

@@ -1,17 +1,13 @@
 #include "aplic/ui/RegrasAplic2013.h"
 
+#include "aplic/Execucao.h"
 #include "aplic/Grupos.h"
 
 namespace RegrasAplic2013 {
 
 const QStringList &meses()
 {
-    static const QStringList lista = {
-        QStringLiteral("01 - JANEIRO"), QStringLiteral("02 - FEVEREIRO"), QStringLiteral("03 - MARÇO"),
-        QStringLiteral("04 - ABRIL"),   QStringLiteral("05 - MAIO"),      QStringLiteral("06 - JUNHO"),
-        QStringLiteral("07 - JULHO"),   QStringLiteral("08 - AGOSTO"),    QStringLiteral("09 - SETEMBRO"),
-        QStringLiteral("10 - OUTUBRO"), QStringLiteral("11 - NOVEMBRO"),  QStringLiteral("12 - DEZEMBRO")};
-    return lista;
+    return ExecucaoGeracao::linhasMes();
 }
 
 EstadoGrupos aplicar(const std::array<bool, 4> &marcados, int indiceMes)
