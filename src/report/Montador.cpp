@@ -139,6 +139,9 @@ private:
     double m_inicioCorpo = 0.0;
     bool m_gruposAbertos = false;
     bool m_repetirCabecalhos = false;
+    /// While the headers of groups from this index on are being placed, the groups before it
+    /// stay open: a page break there repeats their headers (-1: none).
+    int m_repetirExternosAte = -1;
 };
 
 QVariant Montador::valor(const QString &campo) const
@@ -471,8 +474,12 @@ void Montador::novaPagina()
     const BandaMontada c = montarBanda(m_rel.cabecalho());
     emitir(c, m_y);
     m_y += c.altura;
-    if (m_repetirCabecalhos && m_gruposAbertos) {
-        for (const auto &g : m_rel.grupos()) {
+    const int abertos = (m_repetirCabecalhos && m_gruposAbertos) ? int(m_rel.grupos().size())
+                        : m_gruposAbertos                        ? m_repetirExternosAte
+                                                                 : -1;
+    if (abertos > 0) {
+        for (int i = 0; i < abertos; ++i) {
+            const auto &g = m_rel.grupos()[size_t(i)];
             if (!g->repetirCabecalho)
                 continue;
             const BandaMontada h = montarBanda(g->cabecalho);
@@ -557,6 +564,8 @@ Documento Montador::executar()
             bool quebra = false;
             for (int i = mudou; !primeira && i < n; ++i)
                 quebra = quebra || grupos[size_t(i)]->novaPagina;
+            // The groups outside the one that changed go on: a new page names them again.
+            m_repetirExternosAte = primeira ? -1 : mudou;
             if (quebra && corpoUsado())
                 novaPagina();
             // Headers stay with the first row of their group.
@@ -578,6 +587,7 @@ Documento Montador::executar()
                 for (int i = mudou; i < n; ++i)
                     cabecalhos.push_back(montarBanda(grupos[size_t(i)]->cabecalho));
             }
+            m_repetirExternosAte = -1;
             for (const BandaMontada &c : cabecalhos) {
                 emitir(c, m_y);
                 m_y += c.altura;

@@ -177,11 +177,8 @@ private slots:
             if (!t.contains(u"Arquivo: ARQ"_s))
                 semArquivo << p;
         }
-        // A file continued on a new page is named again at its top. The report engine repeats an
-        // outer group's header when a detail row breaks the page, not yet when a new inner
-        // group's header does.
-        QEXPECT_FAIL("", "outer group header not repeated when an inner group header starts a page",
-                     Continue);
+        // A file continued on a new page is named again at its top, whether a detail row or a new
+        // inner group's header broke the page.
         QVERIFY2(semArquivo.isEmpty(), qPrintable(u"páginas sem o arquivo: %1"_s.arg(semArquivo.size())));
         const QString todo = simplificado(pdf::texto(arquivo));
         QCOMPARE(todo.count(u"Registro: "_s), 160);
