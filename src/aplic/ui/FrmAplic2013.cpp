@@ -385,6 +385,11 @@ void TFrmAplic2013::contadores(const QString &erros, const QString &ignorados)
     m_lblIgnorados->setText(ignorados);
 }
 
+void TFrmAplic2013::movimento(const QString &texto)
+{
+    m_lblMovimento->setText(texto);
+}
+
 void TFrmAplic2013::arquivoAtual(const QString &grupo, const QString &arquivo)
 {
     m_lblGrupo->setText(grupo);

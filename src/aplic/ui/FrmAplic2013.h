@@ -97,6 +97,7 @@ public:
     void linhaAlterada(int indice) override;
     void progresso(Barra barra, int posicao, int total) override;
     void contadores(const QString &erros, const QString &ignorados) override;
+    void movimento(const QString &texto) override;
     void arquivoAtual(const QString &grupo, const QString &arquivo) override;
     void sqlExecutado(const QString &texto) override;
     void processarEventos() override;
@@ -157,6 +158,7 @@ private:
     QLabel *m_lblArquivo = nullptr;
     QLabel *m_lblErros = nullptr;
     QLabel *m_lblIgnorados = nullptr;
+    QLabel *m_lblMovimento = nullptr; ///< the ledger's accounts left out ("Conta Ignorada ...")
     QTreeView *m_lstArqs = nullptr;
     ModeloArquivos *m_modeloArquivos = nullptr;
     QPushButton *m_btnConfirma = nullptr;

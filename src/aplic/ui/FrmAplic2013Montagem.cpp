@@ -197,6 +197,9 @@ QWidget *TFrmAplic2013::montarGeracao()
     situacao->addWidget(m_lblErros);
     situacao->addSpacing(16);
     situacao->addWidget(m_lblIgnorados);
+    m_lblMovimento = nomeado(new QLabel(pagina), "LblMovimento");
+    situacao->addSpacing(16);
+    situacao->addWidget(m_lblMovimento);
 
     m_modeloArquivos = new ModeloArquivos(m_frame, this);
     m_lstArqs = nomeado(new QTreeView(pagina), "lstArqs");
