@@ -1,7 +1,7 @@
 #include "ComandoGerar.h"
 #include "OpcoesCli.h"
-#include "aplic/DemoAplic.h"
-#include "shell/Demo.h"
+#include "demo/DemoAplic.h"
+#include "demo/Demo.h"
 #include "shell/Programa.h"
 
 #include <QDir>

@@ -8,8 +8,8 @@
 // rows and after all of them (the same peak means memory does not grow with the rows).
 
 #include "aplic/Layouts.h"
-#include "shell/DataPacketWriter.h"
-#include "shell/DataSet.h"
+#include "platform/DataPacketWriter.h"
+#include "platform/DataSet.h"
 
 #include <QCoreApplication>
 #include <QDir>

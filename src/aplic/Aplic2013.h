@@ -2,7 +2,7 @@
 
 #include "aplic/CacheConsultas.h"
 #include "aplic/ConsultaGeral.h"
-#include "shell/DataSet.h"
+#include "platform/DataSet.h"
 #include "shell/Mensagens.h"
 
 #include <QElapsedTimer>

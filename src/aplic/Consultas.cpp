@@ -2,7 +2,7 @@
 
 #include "aplic/Aplic2013.h"
 #include "shell/BaseDados.h"
-#include "shell/DataSet.h"
+#include "platform/DataSet.h"
 #include "shell/Funcoes.h"
 
 #include <QFileInfo>

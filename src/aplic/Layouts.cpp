@@ -1,6 +1,6 @@
 #include "aplic/Layouts.h"
 
-#include "shell/DataSet.h"
+#include "platform/DataSet.h"
 
 #include <iterator>
 

@@ -2,7 +2,7 @@
 
 #include "report/FonteDados.h"
 #include "shell/BaseDados.h"
-#include "shell/DataSet.h"
+#include "platform/DataSet.h"
 
 #include <QHash>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "report/FonteDataSet.h"
 
-#include "shell/DataSet.h"
+#include "platform/DataSet.h"
 
 namespace rel {
 

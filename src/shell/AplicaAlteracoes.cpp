@@ -1,6 +1,6 @@
 #include "shell/AplicaAlteracoes.h"
 
-#include "shell/DataSet.h"
+#include "platform/DataSet.h"
 
 #include <QRegularExpression>
 #include <QSqlError>

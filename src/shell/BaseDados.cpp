@@ -1,6 +1,6 @@
 #include "shell/BaseDados.h"
 
-#include "shell/IniFile.h"
+#include "platform/IniFile.h"
 #include "shell/TrataErros.h"
 
 #include <QLibrary>

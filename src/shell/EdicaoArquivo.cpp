@@ -1,7 +1,7 @@
 #include "shell/EdicaoArquivo.h"
 
-#include "shell/DataPacketReader.h"
-#include "shell/DataPacketWriter.h"
+#include "platform/DataPacketReader.h"
+#include "platform/DataPacketWriter.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #include "shell/OrdenaGrid.h"
 
-#include "shell/DataSet.h"
+#include "platform/DataSet.h"
 
 bool ORDENA_GRID(DataSet &cds, const QString &campo)
 {

@@ -1,9 +1,9 @@
 #include "shell/Principal.h"
 
-#include "shell/DataPacketReader.h"
-#include "shell/DataPacketWriter.h"
-#include "shell/DataSet.h"
-#include "shell/IniFile.h"
+#include "platform/DataPacketReader.h"
+#include "platform/DataPacketWriter.h"
+#include "platform/DataSet.h"
+#include "platform/IniFile.h"
 #include "shell/Programa.h"
 #include "shell/TrataErros.h"
 

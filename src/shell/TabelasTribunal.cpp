@@ -1,6 +1,6 @@
 #include "shell/TabelasTribunal.h"
 
-#include "shell/DataPacketReader.h"
+#include "platform/DataPacketReader.h"
 
 #include <QDir>
 #include <QFileInfo>

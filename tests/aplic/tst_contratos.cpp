@@ -5,7 +5,7 @@
 #include "aplic/Geradores.h"
 #include "aplic/Layouts.h"
 #include "aplic/Numeracao.h"
-#include "shell/Demo.h"
+#include "demo/Demo.h"
 #include "shell/Programa.h"
 #include "support/AmbienteGeracao.h"
 

@@ -5,8 +5,8 @@
 #include "aplic/Grupos.h"
 #include "aplic/Layouts.h"
 #include "shell/BaseDados.h"
-#include "shell/DataPacketReader.h"
-#include "shell/DataPacketWriter.h"
+#include "platform/DataPacketReader.h"
+#include "platform/DataPacketWriter.h"
 #include "support/AmbienteGeracao.h"
 
 #include <QDate>

@@ -2,12 +2,12 @@
 // makes every one of them with records and without errors.
 
 #include "aplic/Aplic2013.h"
-#include "aplic/DemoAplic.h"
+#include "demo/DemoAplic.h"
 #include "aplic/Execucao.h"
 #include "aplic/Grupos.h"
 #include "aplic/Layouts.h"
 #include "shell/BaseDados.h"
-#include "shell/Demo.h"
+#include "demo/Demo.h"
 #include "shell/Principal.h"
 #include "shell/Programa.h"
 

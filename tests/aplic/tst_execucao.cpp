@@ -2,7 +2,7 @@
 #include "aplic/Execucao.h"
 #include "aplic/Grupos.h"
 #include "shell/BaseDados.h"
-#include "shell/Demo.h"
+#include "demo/Demo.h"
 #include "shell/Principal.h"
 #include "shell/Programa.h"
 #include "shell/TrataErros.h"

@@ -1,8 +1,8 @@
 #include "aplic/Aplic2013.h"
 #include "aplic/Grupos.h"
 #include "shell/BaseDados.h"
-#include "shell/DataPacketReader.h"
-#include "shell/DataPacketWriter.h"
+#include "platform/DataPacketReader.h"
+#include "platform/DataPacketWriter.h"
 #include "support/InstalacaoTeste.h"
 
 #include <QDir>

@@ -4,8 +4,8 @@
 
 #include "aplic/Grupos.h"
 #include "aplic/Layouts.h"
-#include "shell/DataPacketWriter.h"
-#include "shell/DataSet.h"
+#include "platform/DataPacketWriter.h"
+#include "platform/DataSet.h"
 
 #include <QFile>
 #include <QHash>

@@ -3,9 +3,9 @@
 
 #include "aplic/RelatorioLog.h"
 #include "shell/BaseDados.h"
-#include "shell/DataPacketReader.h"
-#include "shell/DataPacketWriter.h"
-#include "shell/DataSet.h"
+#include "platform/DataPacketReader.h"
+#include "platform/DataPacketWriter.h"
+#include "platform/DataSet.h"
 #include "support/Pdf.h"
 
 #include <QBuffer>

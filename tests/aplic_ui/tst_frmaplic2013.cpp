@@ -6,7 +6,7 @@
 #include "manual/ui/FrmJustificaDoc.h"
 #include "report/ui/JanelaVisualizacao.h"
 #include "shell/BaseDados.h"
-#include "shell/Demo.h"
+#include "demo/Demo.h"
 #include "shell/Principal.h"
 #include "shell/Programa.h"
 #include "shell/TrataErros.h"

@@ -4,8 +4,8 @@
 #include "manual/ui/FrmJustificaDoc.h"
 #include "manual/ui/FrmListaManual.h"
 #include "manual/ui/Previdencia.h"
-#include "shell/DataPacketReader.h"
-#include "shell/DataSet.h"
+#include "platform/DataPacketReader.h"
+#include "platform/DataSet.h"
 #include "shell/TrataErros.h"
 #include "support/AmbienteTelas.h"
 

@@ -1,7 +1,7 @@
 #include "report/Documento.h"
 #include "report/FonteDataSet.h"
 #include "report/Relatorio.h"
-#include "shell/DataSet.h"
+#include "platform/DataSet.h"
 
 #include <QLocale>
 #include <QTest>

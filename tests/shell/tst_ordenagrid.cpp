@@ -1,7 +1,7 @@
 // Sorting a grid's dataset by a clicked column: the two named indexes, the toggling, the change
 // of column and the dataset already ordered by its field list.
 
-#include "shell/DataSet.h"
+#include "platform/DataSet.h"
 #include "shell/OrdenaGrid.h"
 
 #include <QTest>

@@ -1,8 +1,8 @@
 // The court's reference tables: the samples in db/referencia, finding a table without regard to
 // case, loading it, and the generators' code lookups.
 
-#include "shell/DataPacketWriter.h"
-#include "shell/DataSet.h"
+#include "platform/DataPacketWriter.h"
+#include "platform/DataSet.h"
 #include "shell/TabelasTribunal.h"
 
 #include <QDir>

@@ -5,8 +5,8 @@
 
 #include "aplic/Aplic2013.h"
 #include "aplic/Geradores.h"
-#include "shell/DataPacketReader.h"
-#include "shell/DataSet.h"
+#include "platform/DataPacketReader.h"
+#include "platform/DataSet.h"
 
 #include <QFile>
 #include <QList>

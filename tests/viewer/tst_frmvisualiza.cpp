@@ -2,9 +2,9 @@
 // choosing a file, sorting by a click on a column title, "Somar Coluna" from the pop-up menu,
 // "Salvar", editing a cell, and the folder edit's warning.
 
-#include "shell/DataPacketWriter.h"
-#include "shell/DataSet.h"
-#include "shell/IniFile.h"
+#include "platform/DataPacketWriter.h"
+#include "platform/DataSet.h"
+#include "platform/IniFile.h"
 #include "shell/Mensagens.h"
 #include "support/Arquivos.h"
 #include "viewer/ui/FrmVisualiza.h"

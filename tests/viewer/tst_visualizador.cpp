@@ -2,10 +2,10 @@
 // "Somar Coluna" in any locale and "Salvar" (byte-identical when unchanged), with the messages
 // the user sees.
 
-#include "shell/DataPacketReader.h"
-#include "shell/DataPacketWriter.h"
-#include "shell/DataSet.h"
-#include "shell/IniFile.h"
+#include "platform/DataPacketReader.h"
+#include "platform/DataPacketWriter.h"
+#include "platform/DataSet.h"
+#include "platform/IniFile.h"
 #include "shell/Mensagens.h"
 #include "support/Arquivos.h"
 #include "viewer/ui/Visualizador.h"
@@ -294,7 +294,7 @@ private slots:
         const QString nome = origem.isEmpty() ? u"EMPENHO.XML"_s : u"COPIA.XML"_s;
         if (!origem.isEmpty())
             arquivos::gravar(c.pasta + nome,
-                             ler(QStringLiteral(TCEMT_SOURCE_DIR "/tests/shell/fixtures/") + origem));
+                             ler(QStringLiteral(TCEMT_SOURCE_DIR "/tests/platform/fixtures/") + origem));
         const QByteArray antes = ler(c.pasta + nome);
         QVERIFY(!antes.isEmpty());
         const qsizetype quantos = QDir(c.pasta).entryList(QDir::Files).size();

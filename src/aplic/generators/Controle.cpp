@@ -5,7 +5,7 @@
 #include "aplic/Consultas.h"
 #include "aplic/Geradores.h"
 #include "aplic/Grupos.h"
-#include "shell/DataPacketReader.h"
+#include "platform/DataPacketReader.h"
 #include "shell/Funcoes.h"
 
 #include <QDate>

@@ -2,7 +2,7 @@
 
 #include "shell/BaseDados.h"
 #include "shell/ConsultaDataSet.h"
-#include "shell/DataSet.h"
+#include "platform/DataSet.h"
 
 using namespace Qt::StringLiterals;
 

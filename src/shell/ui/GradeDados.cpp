@@ -1,6 +1,6 @@
 #include "shell/ui/GradeDados.h"
 
-#include "shell/DataSet.h"
+#include "platform/DataSet.h"
 #include "shell/OrdenaGrid.h"
 #include "shell/ui/ModeloDataSet.h"
 #include "shell/ui/Telas.h"

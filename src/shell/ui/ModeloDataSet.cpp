@@ -1,6 +1,6 @@
 #include "shell/ui/ModeloDataSet.h"
 
-#include "shell/DataSet.h"
+#include "platform/DataSet.h"
 #include "shell/Funcoes.h"
 #include "shell/ui/Telas.h"
 

@@ -1,8 +1,8 @@
 #include "viewer/ui/Visualizador.h"
 
-#include "shell/DataPacketReader.h"
-#include "shell/DataPacketWriter.h"
-#include "shell/IniFile.h"
+#include "platform/DataPacketReader.h"
+#include "platform/DataPacketWriter.h"
+#include "platform/IniFile.h"
 #include "shell/Mensagens.h"
 #include "shell/OrdenaGrid.h"
 #include "shell/TrataErros.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "report/Decimal.h"
-#include "shell/DataSet.h"
+#include "platform/DataSet.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,7 +4,7 @@
 #include "aplic/Geradores.h"
 #include "aplic/Grupos.h"
 #include "shell/BaseDados.h"
-#include "shell/DataPacketReader.h"
+#include "platform/DataPacketReader.h"
 #include "shell/Funcoes.h"
 #include "support/InstalacaoTeste.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/DataSet.h"
+#include "platform/DataSet.h"
 
 #include <QByteArray>
 #include <QList>

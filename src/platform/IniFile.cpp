@@ -1,6 +1,6 @@
-#include "shell/IniFile.h"
+#include "platform/IniFile.h"
 
-#include "shell/Cp1252.h"
+#include "platform/Cp1252.h"
 
 #include <QFile>
 #include <QSaveFile>

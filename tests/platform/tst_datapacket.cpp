@@ -3,9 +3,9 @@
 // Golden file: fixtures/agencia_golden.xml holds the exact bytes of a small packet. After a
 // reviewed change of the writer, regenerate it with TCEMT_ATUALIZAR_GOLDEN=1 and check the diff.
 
-#include "shell/DataPacketReader.h"
-#include "shell/DataPacketWriter.h"
-#include "shell/DataSet.h"
+#include "platform/DataPacketReader.h"
+#include "platform/DataPacketWriter.h"
+#include "platform/DataSet.h"
 
 #include <QDir>
 #include <QFile>

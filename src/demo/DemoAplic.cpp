@@ -1,9 +1,9 @@
-#include "aplic/DemoAplic.h"
+#include "demo/DemoAplic.h"
 
 #include "aplic/Grupos.h"
 #include "aplic/Layouts.h"
-#include "shell/DataPacketWriter.h"
-#include "shell/DataSet.h"
+#include "platform/DataPacketWriter.h"
+#include "platform/DataSet.h"
 #include "shell/TrataErros.h"
 
 #include <QDir>

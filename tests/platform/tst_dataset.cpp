@@ -1,7 +1,7 @@
 // The in-memory dataset: values and conversions, cursor and editing, sorted views, filter,
 // locate and the change log.
 
-#include "shell/DataSet.h"
+#include "platform/DataSet.h"
 
 #include <QTest>
 

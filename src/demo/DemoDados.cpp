@@ -1,7 +1,7 @@
 // The demo's movement: a small municipality's budget and its execution over the year.
 // Deterministic: the same year and scale always give the same rows.
 
-#include "shell/Demo.h"
+#include "demo/Demo.h"
 #include "shell/Funcoes.h"
 
 #include <QDate>

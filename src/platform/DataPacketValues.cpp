@@ -1,4 +1,4 @@
-#include "shell/DataPacketValues.h"
+#include "platform/DataPacketValues.h"
 
 #include <QDate>
 #include <QTime>

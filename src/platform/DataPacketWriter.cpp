@@ -1,8 +1,8 @@
-#include "shell/DataPacketWriter.h"
+#include "platform/DataPacketWriter.h"
 
-#include "shell/Cp1252.h"
-#include "shell/DataPacketValues.h"
-#include "shell/DataSet.h"
+#include "platform/Cp1252.h"
+#include "platform/DataPacketValues.h"
+#include "platform/DataSet.h"
 
 #include <QDir>
 #include <QSaveFile>

@@ -1,7 +1,7 @@
-#include "shell/DataSet.h"
+#include "platform/DataSet.h"
 
-#include "shell/Cp1252.h"
-#include "shell/DataPacketValues.h"
+#include "platform/Cp1252.h"
+#include "platform/DataPacketValues.h"
 
 #include <QHash>
 
