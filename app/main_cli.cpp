@@ -1,7 +1,7 @@
 #include "ComandoGerar.h"
 #include "OpcoesCli.h"
-#include "demo/DemoAplic.h"
 #include "demo/Demo.h"
+#include "demo/DemoAplic.h"
 #include "shell/Programa.h"
 
 #include <QDir>

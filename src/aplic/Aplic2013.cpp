@@ -2,9 +2,9 @@
 
 #include "aplic/Grupos.h"
 #include "aplic/Layouts.h"
-#include "shell/BaseDados.h"
 #include "platform/DataPacketReader.h"
 #include "platform/DataPacketWriter.h"
+#include "shell/BaseDados.h"
 #include "shell/Funcoes.h"
 #include "shell/Programa.h"
 #include "shell/TabelasTribunal.h"

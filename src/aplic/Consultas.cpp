@@ -1,8 +1,8 @@
 #include "aplic/Consultas.h"
 
 #include "aplic/Aplic2013.h"
-#include "shell/BaseDados.h"
 #include "platform/DataSet.h"
+#include "shell/BaseDados.h"
 #include "shell/Funcoes.h"
 
 #include <QFileInfo>

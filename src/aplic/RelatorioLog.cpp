@@ -1,8 +1,8 @@
 #include "aplic/RelatorioLog.h"
 
+#include "platform/DataSet.h"
 #include "report/FonteDados.h"
 #include "shell/BaseDados.h"
-#include "platform/DataSet.h"
 
 #include <QHash>
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "demo/Demo.h"
 
-#include "shell/CriaBanco.h"
 #include "platform/IniFile.h"
+#include "shell/CriaBanco.h"
 #include "shell/Principal.h"
 #include "shell/TabelasTribunal.h"
 #include "shell/TrataErros.h"

@@ -1,7 +1,7 @@
 #include "shell/TrataErros.h"
 
-#include "shell/Funcoes.h"
 #include "platform/IniFile.h"
+#include "shell/Funcoes.h"
 #include "shell/Programa.h"
 
 #include <QDir>

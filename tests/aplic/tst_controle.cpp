@@ -4,9 +4,9 @@
 #include "aplic/Geradores.h"
 #include "aplic/Grupos.h"
 #include "aplic/Layouts.h"
-#include "shell/BaseDados.h"
 #include "platform/DataPacketReader.h"
 #include "platform/DataPacketWriter.h"
+#include "shell/BaseDados.h"
 #include "support/AmbienteGeracao.h"
 
 #include <QDate>

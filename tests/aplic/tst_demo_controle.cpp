@@ -3,12 +3,12 @@
 // them make every one of them with records, and without errors.
 
 #include "aplic/Aplic2013.h"
-#include "demo/DemoAplic.h"
 #include "aplic/Execucao.h"
 #include "aplic/Grupos.h"
 #include "aplic/Layouts.h"
-#include "shell/BaseDados.h"
 #include "demo/Demo.h"
+#include "demo/DemoAplic.h"
+#include "shell/BaseDados.h"
 #include "shell/Principal.h"
 #include "shell/Programa.h"
 

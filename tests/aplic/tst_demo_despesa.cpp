@@ -2,12 +2,12 @@
 // makes every one of them with records and without errors.
 
 #include "aplic/Aplic2013.h"
-#include "demo/DemoAplic.h"
 #include "aplic/Execucao.h"
 #include "aplic/Grupos.h"
 #include "aplic/Layouts.h"
-#include "shell/BaseDados.h"
 #include "demo/Demo.h"
+#include "demo/DemoAplic.h"
+#include "shell/BaseDados.h"
 #include "shell/Principal.h"
 #include "shell/Programa.h"
 
@@ -57,7 +57,8 @@ private slots:
         QStringList mensagens;
         for (const Mensagem &m : msgs.mostradas)
             mensagens << m.texto;
-        QVERIFY2(r.fim == ResultadoExecucao::Fim::Concluida, qPrintable(r.erro + u'|' + mensagens.join(u'|')));
+        QVERIFY2(r.fim == ResultadoExecucao::Fim::Concluida,
+                 qPrintable(r.erro + u'|' + mensagens.join(u'|')));
         QMap<QString, int> registros;
         for (const LinhaArquivo &l : g.arquivos())
             registros.insert(l.arquivo.chopped(4), l.registros.toInt());

@@ -1,8 +1,8 @@
 #include "aplic/Aplic2013.h"
 #include "aplic/Grupos.h"
-#include "shell/BaseDados.h"
 #include "platform/DataPacketReader.h"
 #include "platform/DataPacketWriter.h"
+#include "shell/BaseDados.h"
 #include "support/InstalacaoTeste.h"
 
 #include <QDir>

@@ -2,10 +2,10 @@
 // the PDF through pdftotext, and the refusals (empty log, a dataset that is not a log).
 
 #include "aplic/RelatorioLog.h"
-#include "shell/BaseDados.h"
 #include "platform/DataPacketReader.h"
 #include "platform/DataPacketWriter.h"
 #include "platform/DataSet.h"
+#include "shell/BaseDados.h"
 #include "support/Pdf.h"
 
 #include <QBuffer>

@@ -1,7 +1,7 @@
+#include "platform/DataSet.h"
 #include "report/Documento.h"
 #include "report/FonteDataSet.h"
 #include "report/Relatorio.h"
-#include "platform/DataSet.h"
 
 #include <QLocale>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "shell/Funcoes.h"
 #include "platform/IniFile.h"
+#include "shell/Funcoes.h"
 #include "shell/Programa.h"
 #include "shell/TrataErros.h"
 

@@ -1,5 +1,5 @@
-#include "shell/BaseDados.h"
 #include "demo/Demo.h"
+#include "shell/BaseDados.h"
 #include "shell/Principal.h"
 #include "shell/Programa.h"
 #include "shell/TabelasTribunal.h"

@@ -1,8 +1,8 @@
 #include "settings/ui/Mapeamentos.h"
 
+#include "platform/DataSet.h"
 #include "shell/BaseDados.h"
 #include "shell/ConsultaDataSet.h"
-#include "platform/DataSet.h"
 
 using namespace Qt::StringLiterals;
 

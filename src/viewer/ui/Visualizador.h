@@ -1,7 +1,7 @@
 #pragma once
 
-#include "report/Decimal.h"
 #include "platform/DataSet.h"
+#include "report/Decimal.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,8 +3,8 @@
 #include "aplic/Aplic2013.h"
 #include "aplic/Geradores.h"
 #include "aplic/Grupos.h"
-#include "shell/BaseDados.h"
 #include "platform/DataPacketReader.h"
+#include "shell/BaseDados.h"
 #include "shell/Funcoes.h"
 #include "support/InstalacaoTeste.h"
 
