@@ -1,4 +1,5 @@
 #include "aplic/ui/FrmAplic2013.h"
+#include "manual/ui/FrmJustificaDoc.h"
 #include "manual/ui/FrmListaManual.h"
 #include "settings/ui/FrmEntidade.h"
 #include "settings/ui/FrmGeral.h"
@@ -44,9 +45,22 @@ int main(int argc, char *argv[])
     janela.registrarTela(B::GeraXml, [&](QWidget *pai) {
         auto *tela = new TFrmAplic2013(dm, mensageiroJanela, pai);
         tela->pastaAplic = [&janela] { return janela.VerSeTemProgAplic(); };
+        // The run's last step opens the manual-entry justification screen on its own folder.
+        tela->abrirJustificativaDoc = [&telas](QWidget *dono, const QString &pathXML, int tipo) {
+            TFrmJustificaDoc justificativa(telas, dono);
+            justificativa.PathXML = pathXML;
+            justificativa.Tipo = tipo;
+            justificativa.exec();
+        };
         return tela;
     });
-    janela.registrarTela(B::LanctoManual, [&](QWidget *pai) { return new TFrmListaManual(telas, pai); });
+    janela.registrarTela(B::LanctoManual, [&](QWidget *pai) {
+        auto *lista = new TFrmListaManual(telas, pai);
+        lista->definirTela(QStringLiteral("07.00"), [](const ContextoTelas &ctx, QWidget *dono) -> QDialog * {
+            return new TFrmUnidOrc(ctx, dono);
+        });
+        return lista;
+    });
     janela.registrarTela(B::Entidade, [&](QWidget *pai) { return new TFrmEntidade(telas, pai); });
     janela.registrarTela(B::Gerais, [&](QWidget *pai) { return new TFrmGeral(telas, pai); });
     janela.registrarTela(B::FonteDespesa, [&](QWidget *pai) { return new TFrmDespesa(telas, pai); });

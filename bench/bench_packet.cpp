@@ -109,7 +109,10 @@ Run streamed(const Layouts::Layout &layout, int rows, const QString &path)
             fillRow(block, i);
         r.fillMs += double(t.nsecsElapsed()) / 1e6;
         t.restart();
-        w.writeRows(block);
+        if (!w.writeRows(block)) {
+            std::fprintf(stderr, "%s\n", qPrintable(w.errorString()));
+            std::exit(1);
+        }
         r.writeMs += double(t.nsecsElapsed()) / 1e6;
         block.clear();
     }

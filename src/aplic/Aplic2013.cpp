@@ -373,8 +373,7 @@ bool Aplic2013::VerificaDuplicidade(const QString &chaves)
         if (!d.exec() || d.numRowsAffected() != 1)
             ++erros;
     }
-    td.concluir(erros);
-    return true;
+    return td.concluir(erros);
 }
 
 QString Aplic2013::AchaProxRegistro()

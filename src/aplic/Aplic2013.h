@@ -159,7 +159,7 @@ public:
     /// Recreates `CdsLog` empty with its eight fields.
     void recriarLog();
     /// Saves `CdsLog` as LOG_ERROS.XML in the program's folder; false with `erro` on failure.
-    bool salvarLog(QString *erro = nullptr) const;
+    [[nodiscard]] bool salvarLog(QString *erro = nullptr) const;
     static QString arquivoLog();
 
     // ---- the frame
@@ -178,7 +178,8 @@ public:
     /// Loads a file generated earlier in the same group into `CdsVer2`; throws when missing.
     void AbreXML(const QString &arquivo);
     /// Deletes from TCEMT_DOCDIVERSOS the rows that repeat a document, keeping one per key.
-    bool VerificaDuplicidade(const QString &chaves);
+    /// False when the deletions could not be committed (nothing was deleted).
+    [[nodiscard]] bool VerificaDuplicidade(const QString &chaves);
     QString AchaProxRegistro();
     /// Registers in TCEMT_DOCDIVERSOS the document of sequence `NumSequencia` (a text of digits)
     /// named by the current record, and commits it; only in the "Tempestivos" group and in the

@@ -12,10 +12,10 @@ class Mensageiro;
 namespace Checagens {
 
 /// Dates are texts DD.MM.YYYY; `entidade` is the run's entity number.
-bool CONFRONTA_RECEITA_CONTAS_CONDIA_TCE(TDM &dm, Mensageiro &msg, int entidade, const QString &inicio,
-                                         const QString &fim);
-bool CONFRONTA_DESPESA_CONTAS_CONDIA_TCE(TDM &dm, Mensageiro &msg, int entidade, const QString &inicio,
-                                         const QString &fim);
+[[nodiscard]] bool CONFRONTA_RECEITA_CONTAS_CONDIA_TCE(TDM &dm, Mensageiro &msg, int entidade,
+                                                       const QString &inicio, const QString &fim);
+[[nodiscard]] bool CONFRONTA_DESPESA_CONTAS_CONDIA_TCE(TDM &dm, Mensageiro &msg, int entidade,
+                                                       const QString &inicio, const QString &fim);
 
 /// A date written DD.MM.YYYY (or DD/MM/YYYY) as a QDate; invalid when it is not one.
 QDate dataPonto(const QString &texto);

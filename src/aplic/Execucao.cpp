@@ -231,8 +231,21 @@ ResultadoExecucao ExecucaoGeracao::executar(const EscolhasGeracao &e)
         msg.mostrar({QString(), mensagemConciliacao(e.mes), Mensagem::Icone::Nenhum, Mensagem::Ok, 0, {}});
         return parar(Parada::Conciliacao);
     }
-    // 9. The remembered choices.
-    gravaINI(e);
+    // 9. The remembered choices. Not remembering them does not stop the run, but the user
+    // is told.
+    {
+        QString erro;
+        bool gravou = false;
+        try {
+            gravou = gravaINI(e, &erro);
+        } catch (const TrataErros::ErroDiretorio &d) {
+            erro = d.mensagem();
+        }
+        if (!gravou)
+            msg.mostrar(atencao(QStringLiteral("Não foi possível gravar as escolhas desta geração em "
+                                               "TCEMTPARAM.INI:") +
+                                CR + erro));
+    }
     // 10-11. The entity settings and the year.
     const Cliente cli = m_g.dm().lerCliente();
     if (cli.tcemtNivelDetalha.isEmpty()) {
@@ -251,11 +264,24 @@ ResultadoExecucao ExecucaoGeracao::executar(const EscolhasGeracao &e)
             return parar(Parada::Confronto);
     }
     // 13. Repeated diverse documents.
-    m_g.VerificaDuplicidade(QStringLiteral("DD_NUMERO;DD_EXERCICIO;DD_MESCOMPETENCIA"));
+    if (!m_g.VerificaDuplicidade(QStringLiteral("DD_NUMERO;DD_EXERCICIO;DD_MESCOMPETENCIA")))
+        msg.mostrar(atencao(QStringLiteral("Não foi possível eliminar os Documentos Diversos repetidos "
+                                           "(TCEMT_DOCDIVERSOS); a geração continua com eles.")));
     // 14. The log starts empty, on disk too.
     QFile::remove(Aplic2013::arquivoLog());
     m_g.recriarLog();
-    m_g.salvarLog();
+    bool logAvisado = false;
+    const auto salvarLog = [&] {
+        QString erro;
+        if (m_g.salvarLog(&erro) || logAvisado)
+            return;
+        logAvisado = true; // once per run
+        msg.mostrar(atencao(QStringLiteral("Não foi possível gravar o log da geração (LOG_ERROS.XML):") + CR +
+                            erro + CR + CR +
+                            QStringLiteral("Os erros e advertências desta geração aparecem na tela, mas não "
+                                           "ficarão gravados.")));
+    };
+    salvarLog();
     // 15. Progress totals.
     int total = 0;
     for (int i = 0; i < 4; ++i)
@@ -321,7 +347,7 @@ ResultadoExecucao ExecucaoGeracao::executar(const EscolhasGeracao &e)
                      0,
                      {}});
     }
-    m_g.salvarLog();
+    salvarLog();
     r.fim = ResultadoExecucao::Fim::Concluida;
     return r;
 }

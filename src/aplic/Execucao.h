@@ -59,7 +59,7 @@ public:
     ResultadoExecucao executar(const EscolhasGeracao &e);
 
     /// Writes the window's remembered choices to TCEMTPARAM.INI.
-    static bool gravaINI(const EscolhasGeracao &e, QString *erro = nullptr);
+    [[nodiscard]] static bool gravaINI(const EscolhasGeracao &e, QString *erro = nullptr);
 
     /// The month lines of the window's list, "01 - JANEIRO" to "12 - DEZEMBRO".
     static const QStringList &linhasMes();

@@ -42,7 +42,8 @@ rel::Documento montarDocumento(const DataSet &cdsLog, const Cabecalho &cabecalho
 /// Writes the printed log to a PDF file (through a temporary file renamed into place). False
 /// with `erro` set when the log is empty (`kMensagemSemRegistros`), the dataset lacks a log
 /// field, or the file cannot be written.
-bool gerarPdfLog(const DataSet &cdsLog, const Cabecalho &cabecalho, const QByteArray &logo,
-                 const QString &arquivoPdf, QString *erro = nullptr, const QDateTime &impressao = {});
+[[nodiscard]] bool gerarPdfLog(const DataSet &cdsLog, const Cabecalho &cabecalho, const QByteArray &logo,
+                               const QString &arquivoPdf, QString *erro = nullptr,
+                               const QDateTime &impressao = {});
 
 } // namespace RelatorioLog

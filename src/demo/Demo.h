@@ -24,7 +24,8 @@ struct Opcoes
 
 /// Creates the installation. Returns an empty text on success, else a Portuguese message.
 /// `progresso` (optional) receives one line per step.
-QString criarInstalacao(const Opcoes &opcoes, const std::function<void(const QString &)> &progresso = {});
+[[nodiscard]] QString criarInstalacao(const Opcoes &opcoes,
+                                      const std::function<void(const QString &)> &progresso = {});
 
 /// Fills an open database (schema and base data already applied) with the demo's movement:
 /// allocations, creditors, commitments and their liquidations and payments, revenue, bank

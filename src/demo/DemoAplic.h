@@ -10,6 +10,6 @@ namespace DemoAplic {
 /// Writes JUSTIFICATIVA_NAO_ENVIO_DOC.XML with one justification into every group folder of the
 /// output root `pastaSaida` (a native folder), creating the folders. Returns an empty text or the
 /// message of the write that failed.
-QString criarJustificativas(const QString &pastaSaida);
+[[nodiscard]] QString criarJustificativas(const QString &pastaSaida);
 
 } // namespace DemoAplic

@@ -44,9 +44,9 @@ class DataPacketReader
 public:
     /// Loads `path` into `ds`, replacing its fields and rows (listeners stay attached). On
     /// failure `ds` is left as it was and `error` tells why.
-    static bool readFile(const QString &path, DataSet &ds, QString *error,
-                         const DataPacketLimits &limits = {});
+    [[nodiscard]] static bool readFile(const QString &path, DataSet &ds, QString *error,
+                                       const DataPacketLimits &limits = {});
     /// The same for a packet already in memory; `name` names it in messages.
-    static bool readBytes(QByteArrayView bytes, const QString &name, DataSet &ds, QString *error,
-                          const DataPacketLimits &limits = {});
+    [[nodiscard]] static bool readBytes(QByteArrayView bytes, const QString &name, DataSet &ds,
+                                        QString *error, const DataPacketLimits &limits = {});
 };

@@ -495,8 +495,8 @@ bool DataPacketWriter::save(const DataSet &ds, const QString &path, QString *err
 QByteArray DataPacketWriter::toByteArray(const DataSet &ds)
 {
     DataPacketWriter w(nullptr);
-    w.begin(ds);
-    w.writeRows(ds);
-    w.commit();
+    // In memory nothing can fail to be written.
+    [[maybe_unused]] const bool ok = w.begin(ds) && w.writeRows(ds) && w.commit();
+    Q_ASSERT(ok);
     return w.m_buf.left(w.m_used);
 }

@@ -39,19 +39,19 @@ public:
     DataPacketWriter &operator=(const DataPacketWriter &) = delete;
 
     /// Opens the temporary file and writes the header and METADATA of `layout`'s fields.
-    bool begin(const DataSet &layout);
+    [[nodiscard]] bool begin(const DataSet &layout);
     /// Writes every row of `rows` (same fields as the layout), in append order; deleted rows are
     /// left out, a filter is ignored.
-    bool writeRows(const DataSet &rows);
+    [[nodiscard]] bool writeRows(const DataSet &rows);
     /// Closes the packet and renames the file into place.
-    bool commit();
+    [[nodiscard]] bool commit();
     /// Drops the temporary file.
     void cancel();
     /// The Portuguese message of the last failure, naming the file.
     QString errorString() const { return m_error; }
 
     /// Writes `ds` to `path` in one go.
-    static bool save(const DataSet &ds, const QString &path, QString *error = nullptr);
+    [[nodiscard]] static bool save(const DataSet &ds, const QString &path, QString *error = nullptr);
     /// The bytes `save` would write.
     static QByteArray toByteArray(const DataSet &ds);
 

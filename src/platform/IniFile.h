@@ -38,7 +38,7 @@ public:
 
     /// Writes the file when it changed. Returns false with `erro` set on failure (the old file
     /// is then untouched).
-    bool salvar(QString *erro = nullptr);
+    [[nodiscard]] bool salvar(QString *erro = nullptr);
 
 private:
     struct Linha
@@ -59,4 +59,5 @@ private:
 
 /// Writes `bytes` to `caminho` through a temporary file in the same folder renamed into place.
 /// Returns false with `erro` set on failure; the old file, if any, is then left as it was.
-bool gravarArquivoAtomico(const QString &caminho, const QByteArray &bytes, QString *erro = nullptr);
+[[nodiscard]] bool gravarArquivoAtomico(const QString &caminho, const QByteArray &bytes,
+                                        QString *erro = nullptr);

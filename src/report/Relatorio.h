@@ -298,7 +298,7 @@ public:
     Documento montar(FonteDados *fonte);
 
     /// Lays out and writes a PDF file; false with `erro` set when the file cannot be written.
-    bool gerarPdf(FonteDados *fonte, const QString &arquivo, QString *erro = nullptr);
+    [[nodiscard]] bool gerarPdf(FonteDados *fonte, const QString &arquivo, QString *erro = nullptr);
 
 private:
     Banda m_cabecalho{TipoBanda::CabecalhoPagina, QStringLiteral("Cabecalho")};

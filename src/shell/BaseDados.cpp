@@ -3,6 +3,7 @@
 #include "platform/IniFile.h"
 #include "shell/TrataErros.h"
 
+#include <QCoreApplication>
 #include <QLibrary>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -50,7 +51,12 @@ ConfigConexao ConfigConexao::ler()
 }
 
 TDM::TDM(Mensageiro &mensageiro, QString nomeConexao)
-    : m_mensageiro(mensageiro), m_nome(std::move(nomeConexao))
+    : finalizarPrograma([] {
+          if (QCoreApplication *app = QCoreApplication::instance())
+              QMetaObject::invokeMethod(
+                  app, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+      }),
+      m_mensageiro(mensageiro), m_nome(std::move(nomeConexao))
 {}
 
 TDM::~TDM()
@@ -258,8 +264,11 @@ std::optional<TrataErros::Bloqueio> TDM::consultarBloqueio() const
 
 bool TDM::Tratar_Erro(const QString &msg) const
 {
-    return TrataErros::Tratar_Erro(
+    const bool finalizar = TrataErros::Tratar_Erro(
         msg, [this] { return consultarBloqueio(); }, m_mensageiro);
+    if (finalizar && finalizarPrograma)
+        finalizarPrograma();
+    return finalizar;
 }
 
 bool TDM::iniciarTransacao()

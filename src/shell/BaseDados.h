@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -87,7 +88,7 @@ public:
     /// Checks the client library (showing the suite's message when it is missing) and opens
     /// the connection. Returns false with `erro` set (never holding the password) on failure;
     /// `finalizar` is set when the program must end.
-    bool conectar(QString *erro = nullptr);
+    [[nodiscard]] bool conectar(QString *erro = nullptr);
     bool conectado() const;
     void desconectar();
 
@@ -104,8 +105,14 @@ public:
     /// The block columns of CADCLI read through a second, private connection to the same
     /// database; nothing when that fails.
     std::optional<TrataErros::Bloqueio> consultarBloqueio() const;
-    /// Translates a database error and shows its boxes; returns true when the program must end.
+    /// Translates a database error and shows its boxes. A lock conflict ends the program
+    /// wherever it is met: after its box `finalizarPrograma` is called, and true is returned so
+    /// that the caller stops what it was doing.
     bool Tratar_Erro(const QString &msg) const;
+    /// What ends the program after a lock conflict. By default the application is told to quit
+    /// with status 1 once the current event has been handled; the main window hides first, and
+    /// tests record the call instead.
+    std::function<void()> finalizarPrograma;
 
     /// The editing datasets of the entry screens.
     static std::span<const DefinicaoEdicao> definicoesEdicao();
@@ -113,8 +120,8 @@ public:
 
     // The transaction descriptor TD: at most one explicit transaction at a time.
     bool transacaoAtiva() const { return m_transacaoAtiva; }
-    bool iniciarTransacao();
-    bool confirmarTransacao();
+    [[nodiscard]] bool iniciarTransacao();
+    [[nodiscard]] bool confirmarTransacao();
     void desfazerTransacao();
 
     /// Error count of the last save of an entry screen (0 means success).

@@ -26,7 +26,7 @@ QList<FieldDef> campos(const QSqlRecord &registro);
 /// fields still exist. The change log starts empty and the cursor is on the first row.
 /// Returns false with `erro` set (the server's text) when the query fails: when it cannot run,
 /// `ds` is left as it was; when reading its rows fails half way, `ds` is left empty.
-bool abrir(const QSqlDatabase &db, const QString &sql, const QVariantList &parametros, DataSet &ds,
-           QString *erro = nullptr);
+[[nodiscard]] bool abrir(const QSqlDatabase &db, const QString &sql, const QVariantList &parametros,
+                         DataSet &ds, QString *erro = nullptr);
 
 } // namespace ConsultaDataSet

@@ -29,11 +29,11 @@ struct Opcoes
 /// failed. A file that was created and then failed to receive the schema is removed. The
 /// schema goes in with asynchronous writes (fast); the database is handed over with
 /// synchronous writes on.
-QString criar(const QString &arquivo, const Opcoes &opcoes = {});
+[[nodiscard]] QString criar(const QString &arquivo, const Opcoes &opcoes = {});
 
 /// Creates an empty database file only (no schema, synchronous writes). Returns an empty text
 /// or the message.
-QString criarArquivo(const QString &arquivo, const Opcoes &opcoes = {});
+[[nodiscard]] QString criarArquivo(const QString &arquivo, const Opcoes &opcoes = {});
 
 /// Resource paths of the schema scripts, in the order they are applied.
 QStringList scriptsEsquema();
@@ -54,7 +54,7 @@ QStringList divideComandos(const QString &script);
 /// which later statements depend on). Every "{ANO}" in the script is replaced by `ano` (which
 /// must be four digits when the script uses it). Returns an empty text or a Portuguese message
 /// naming the script (`nome`), the statement's position and the server's text.
-QString executarScript(QSqlDatabase db, const QString &script, const QString &nome, bool transacao,
-                       const QString &ano = {});
+[[nodiscard]] QString executarScript(QSqlDatabase db, const QString &script, const QString &nome,
+                                     bool transacao, const QString &ano = {});
 
 } // namespace CriaBanco

@@ -20,7 +20,7 @@ public:
     EdicaoTabela(TDM &dm, const DefinicaoEdicao &definicao);
 
     DataSet &dados() override { return m_dados; }
-    bool recarregar(QString *erro = nullptr) override;
+    [[nodiscard]] bool recarregar(QString *erro = nullptr) override;
     ResultadoGravacao gravar() override;
     void iniciarRegistro() override;
 

@@ -27,7 +27,7 @@ public:
     virtual DataSet &dados() = 0;
     /// Reads the rows again from their home, keeping the cursor on the same row where it still
     /// exists. False with `erro` set on failure.
-    virtual bool recarregar(QString *erro = nullptr) = 0;
+    [[nodiscard]] virtual bool recarregar(QString *erro = nullptr) = 0;
     /// Sends every pending change; on success they are merged into the rows.
     virtual ResultadoGravacao gravar() = 0;
     /// Sets the values a new row starts with (called right after DataSet::append).

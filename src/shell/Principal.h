@@ -45,7 +45,8 @@ QString localAplic(bool *existe = nullptr);
 
 /// Writes PARAM_TCEMT.XML with one row holding `local`, in `pastaPrograma` (native, ending
 /// with "/") or, when that is empty, in the program's folder.
-bool gravarParamTcemt(const QString &local, QString *erro = nullptr, const QString &pastaPrograma = {});
+[[nodiscard]] bool gravarParamTcemt(const QString &local, QString *erro = nullptr,
+                                    const QString &pastaPrograma = {});
 
 /// The outside LRF program of years up to 2012: ZUNA.INI [TCEMT] LRF_CIDADAO, or
 /// LRF_CIDADAO_MT.EXE in the program's folder. Empty text when started, else the message shown.

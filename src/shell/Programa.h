@@ -18,7 +18,7 @@ void definirPasta(const QString &pasta);
 
 /// Removes "--pasta-programa DIR" (or "--pasta-programa=DIR") from the arguments and applies it.
 /// Returns false with `erro` set when the option has no value.
-bool aplicarOpcaoPasta(QStringList &args, QString *erro = nullptr);
+[[nodiscard]] bool aplicarOpcaoPasta(QStringList &args, QString *erro = nullptr);
 
 /// The version of this build, e.g. "0.1.0".
 QString versao();

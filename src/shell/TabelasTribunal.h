@@ -28,7 +28,7 @@ bool existe(const QString &pasta, const QString &nome);
 /// Loads table `nome` of `pasta` into `destino` (ArqAplic). On failure `destino` is left as it
 /// was and `erro` gets the message: "Arquivo "<pasta>/<NOME>.XML" não encontrado!" for a missing
 /// file, the reader's message for a damaged one.
-bool carregar(const QString &pasta, const QString &nome, DataSet &destino, QString *erro);
+[[nodiscard]] bool carregar(const QString &pasta, const QString &nome, DataSet &destino, QString *erro);
 
 } // namespace TabelasTribunal
 
@@ -43,7 +43,7 @@ public:
     TabelaTribunal() = default;
 
     /// Loads table `nome` of `pasta`; false with `erro` set on failure (the table is then empty).
-    bool carregar(const QString &pasta, const QString &nome, QString *erro = nullptr);
+    [[nodiscard]] bool carregar(const QString &pasta, const QString &nome, QString *erro = nullptr);
     QString nome() const { return m_nome; }
     bool carregada() const { return m_carregada; }
 

@@ -3,10 +3,10 @@
 #include "aplic/ui/FrmAplic2013.h"
 #include "aplic/ui/ListaRotulos.h"
 #include "aplic/ui/ModeloArquivos.h"
+#include "demo/Demo.h"
 #include "manual/ui/FrmJustificaDoc.h"
 #include "report/ui/JanelaVisualizacao.h"
 #include "shell/BaseDados.h"
-#include "demo/Demo.h"
 #include "shell/Principal.h"
 #include "shell/Programa.h"
 #include "shell/TrataErros.h"
@@ -548,6 +548,14 @@ private slots:
     {
         MensageiroTeste msg;
         auto j = abrir(msg);
+        // As the main window hands it over: the manual-entry screen, on the run's folder.
+        const ContextoTelas telas{*m_dm, msg, [] { return QString(); }};
+        j->abrirJustificativaDoc = [&telas](QWidget *dono, const QString &pathXML, int tipo) {
+            TFrmJustificaDoc tela(telas, dono);
+            tela.PathXML = pathXML;
+            tela.Tipo = tipo;
+            tela.exec();
+        };
         controle<QLineEdit>(j.get(), "EdtLocal")->setText(m_saida);
         grupo(j.get(), 1)->setChecked(true);
         QString caminho, pastaGrupo;

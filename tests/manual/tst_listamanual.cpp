@@ -6,6 +6,7 @@
 #include "manual/ui/Previdencia.h"
 #include "platform/DataPacketReader.h"
 #include "platform/DataSet.h"
+#include "settings/ui/Mapeamentos.h"
 #include "shell/TrataErros.h"
 #include "support/AmbienteTelas.h"
 
@@ -154,6 +155,34 @@ private slots:
         QVERIFY(lista.findChildren<TFrmPrevBeneficio *>().isEmpty()); // freed when closed
     }
 
+    void unidadeOrcamentariaEntreguePelaJanelaPrincipal()
+    {
+        // The budget-unit screen belongs to the settings: without the main window's factory the
+        // catalogue says it is not available; with it, the item opens that screen.
+        {
+            TFrmListaManual lista(m_a->contexto());
+            VigiaModal nenhuma([](QWidget *w) { qobject_cast<QDialog *>(w)->reject(); });
+            lista.abrirItem(u"07.00"_s);
+            QCOMPARE(nenhuma.abertas(), 0);
+            QCOMPARE(m_a->textos(),
+                     QStringList{u"Esta tela ainda não está disponível nesta versão do módulo."_s});
+        }
+        m_a->limparMensagens();
+        TFrmListaManual lista(m_a->contexto());
+        lista.definirTela(u"07.00"_s, [](const ContextoTelas &ctx, QWidget *pai) -> QDialog * {
+            return new TFrmUnidOrc(ctx, pai);
+        });
+        QString aberta;
+        VigiaModal fecha([&](QWidget *w) {
+            aberta = QString::fromLatin1(w->metaObject()->className());
+            qobject_cast<QDialog *>(w)->reject();
+        });
+        lista.abrirItem(u"07.00"_s);
+        QCOMPARE(fecha.abertas(), 1);
+        QCOMPARE(aberta, u"TFrmUnidOrc"_s);
+        QVERIFY(lista.findChildren<TFrmUnidOrc *>().isEmpty());
+    }
+
     void justificativaSemCaminhoDeGravacao()
     {
         ParametrosTcemt p;
@@ -268,6 +297,66 @@ private slots:
         auto t = abrirJustificativa();
         QCOMPARE(t->dados().recordCount(), 0);
         QCOMPARE(lerArquivo(arquivoMensal()).fieldCount(), 5);
+    }
+
+    void arquivoQueNaoSeLeFicaComoEsta_data()
+    {
+        QTest::addColumn<bool>("pasta");
+        // Tests run as root, for whom no permission bit refuses a read: a folder in the file's
+        // place cannot be opened, and a file past the reader's size limit is refused unread.
+        QTest::newRow("pasta no lugar do arquivo") << true;
+        QTest::newRow("acima do limite de tamanho") << false;
+    }
+    void arquivoQueNaoSeLeFicaComoEsta()
+    {
+        QFETCH(bool, pasta);
+        const qint64 grande = DataPacketLimits{}.maxFileSize + 1;
+        const QString dentro = arquivoMensal() + u"/guardado.txt"_s;
+        QVERIFY(QDir().mkpath(m_saida.filePath(u"MENSAL"_s)));
+        if (pasta) {
+            QVERIFY(QDir().mkpath(arquivoMensal()));
+            QFile f(dentro);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("conteúdo");
+        } else {
+            QFile f(arquivoMensal());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(grande)); // sparse: no disk is used
+        }
+        auto intacto = [&] {
+            if (pasta)
+                return QFileInfo(arquivoMensal()).isDir() && QFileInfo(dentro).size() == 9;
+            return QFileInfo(arquivoMensal()).isFile() && QFileInfo(arquivoMensal()).size() == grande;
+        };
+
+        auto t = abrirJustificativa();
+        QCOMPARE(m_a->textos().size(), 1);
+        QVERIFY2(m_a->textos()[0].startsWith(u"Não foi possível ler o arquivo \""_s + arquivoMensal()),
+                 qPrintable(m_a->textos()[0]));
+        QCOMPARE(m_a->msg.mostradas[0].icone, Mensagem::Icone::Erro);
+        QCOMPARE(t->dados().recordCount(), 0);
+        QVERIFY(intacto());
+
+        // Nothing typed afterwards is written over it: neither a new row nor "Limpar XML".
+        m_a->limparMensagens();
+        clicar(t->botao(B::Incluir));
+        QTest::keyClicks(qobject_cast<QLineEdit *>(t->controle(u"JNEDOC_NomeArqPDF"_s)), u"A.PDF"_s);
+        QTest::keyClicks(qobject_cast<QLineEdit *>(t->controle(u"CG_Identificacao"_s)), u"12345678909"_s);
+        qobject_cast<QComboBox *>(t->controle(u"JNEDOC_CodigoJustificativa"_s))->setCurrentIndex(0);
+        QTest::keyClicks(qobject_cast<QLineEdit *>(t->controle(u"JNEDOC_DescJustificativa"_s)), u"grande"_s);
+        clicar(t->botao(B::Confirmar));
+        QCOMPARE(m_a->textos().size(), 2);
+        QVERIFY(m_a->textos()[0].startsWith(u"Não foi possível ler o arquivo"_s));
+        QCOMPARE(m_a->textos()[1], u"Erro ao Gravar o Regitro!!!"_s);
+        QVERIFY(intacto());
+        clicar(t->botao(B::Fechar));
+
+        m_a->limparMensagens();
+        m_a->msg.respostas = {int(Mensagem::Sim)};
+        clicar(t->findChild<QPushButton *>(u"RzBitBtn2"_s));
+        QCOMPARE(m_a->textos().size(), 2);
+        QVERIFY(m_a->textos()[1].startsWith(u"Não foi possível ler o arquivo"_s));
+        QVERIFY(intacto());
     }
 
     void gravacaoDoArquivoFalha()

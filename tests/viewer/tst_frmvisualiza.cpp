@@ -62,13 +62,16 @@ struct Janela
     {
         pasta = raiz.filePath(u"MENSAL"_s) + u'/';
         QDir().mkpath(pasta);
-        DataPacketWriter::save(pagamentos(), pasta + u"PAGAMENTO.XML"_s);
-        DataPacketWriter::save(pagamentos(), pasta + u"ARRECADACAO.XML"_s);
+        if (!DataPacketWriter::save(pagamentos(), pasta + u"PAGAMENTO.XML"_s))
+            QTest::qFail("fixture not written", __FILE__, __LINE__);
+        if (!DataPacketWriter::save(pagamentos(), pasta + u"ARRECADACAO.XML"_s))
+            QTest::qFail("fixture not written", __FILE__, __LINE__);
         parametros = raiz.filePath(u"TCEMTPARAM.INI"_s);
         if (lembrar) {
             IniFile ini(parametros);
             ini.gravarTexto(u"TCEMT"_s, u"CAMINHOVISUAL"_s, pasta);
-            ini.salvar();
+            if (!ini.salvar())
+                QTest::qFail("TCEMTPARAM.INI not written", __FILE__, __LINE__);
         }
         frm = std::make_unique<TFrmVisualiza>(msg, parametros);
         frm->show();

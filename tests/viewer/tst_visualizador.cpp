@@ -47,8 +47,10 @@ struct Cenario
     Cenario()
     {
         QDir().mkpath(pasta);
-        DataPacketWriter::save(empenhos(), pasta + u"EMPENHO.XML"_s);
-        DataPacketWriter::save(empenhos(), pasta + u"agencia.xml"_s);
+        if (!DataPacketWriter::save(empenhos(), pasta + u"EMPENHO.XML"_s))
+            QTest::qFail("fixture not written", __FILE__, __LINE__);
+        if (!DataPacketWriter::save(empenhos(), pasta + u"agencia.xml"_s))
+            QTest::qFail("fixture not written", __FILE__, __LINE__);
         arquivos::gravar(pasta + u"LEIAME.TXT"_s, "nada");
         arquivos::gravar(pasta + u"QUEBRADO.XML"_s, "<DATAPACKET Version=\"2.0\"><METADATA>");
     }
@@ -58,7 +60,8 @@ struct Cenario
         IniFile ini(parametros);
         ini.gravarTexto(u"TCEMT"_s, u"CAMINHO"_s, u"C:\\SAIDA\\"_s);
         ini.gravarTexto(u"TCEMT"_s, u"CAMINHOVISUAL"_s, caminhoVisual);
-        ini.salvar();
+        if (!ini.salvar())
+            QTest::qFail("TCEMTPARAM.INI not written", __FILE__, __LINE__);
     }
 
     int indice(const QString &nome) const { return int(v.lista().indexOf(nome)); }

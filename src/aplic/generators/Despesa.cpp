@@ -1134,13 +1134,10 @@ std::span<const Geradores::Gerador> Geradores::despesa()
 
 QString Despesa::AchaCNPJFornecedor(Aplic2013 &g, const QString &cnpj)
 {
-    QSqlQuery q(g.dm().Conexao());
-    q.setForwardOnly(true);
-    q.prepare(u"SELECT FIRST 1 NOME FROM DESFOR WHERE INSMF = ? ORDER BY CODIF"_s);
-    q.addBindValue(cnpj);
-    if (q.exec() && q.next())
-        return q.value(0).toString();
-    return {};
+    // A lookup that fails ends the run (ConsultaGeral throws); it never reads as "no supplier".
+    ConsultaGeral q;
+    q.abrir(g.dm().Conexao(), u"SELECT FIRST 1 NOME FROM DESFOR WHERE INSMF = ? ORDER BY CODIF"_s, {cnpj});
+    return q.eof() ? QString() : q.value(u"NOME"_s).toString();
 }
 
 void Despesa::VerificaDataPagamento(Aplic2013 &g, const QString &nempg, const QString &numSub,
@@ -1157,16 +1154,14 @@ void Despesa::VerificaDataPagamento(Aplic2013 &g, const QString &nempg, const QS
         sql += u" AND DESDIS.EMPRESA = ?"_s;
         valores << g.Entidade.toInt();
     }
-    QSqlQuery q(g.dm().Conexao());
-    q.setForwardOnly(true);
-    q.prepare(sql);
-    for (const QVariant &v : valores)
-        q.addBindValue(v);
-    if (!q.exec() || !q.next())
+    // A lookup that fails ends the run (ConsultaGeral throws); it never reads as "no payment".
+    ConsultaGeral q;
+    q.abrir(g.dm().Conexao(), sql, valores);
+    if (q.eof())
         return;
-    if (q.value(2).toString().trimmed() != u"2")
+    if (q.value(u"TIPODOC"_s).toString().trimmed() != u"2")
         return;
-    if (textoRegional(q.value(0)) != dataLiq) {
+    if (textoRegional(q.value(u"DATALIQ"_s)) != dataLiq) {
         g.Advertencia = true;
         g.Log(u"ADVERTÊNCIA: Para Liquidação de RECIBOS a Data precisa ser a mesma data da Liquidação."_s,
               u"Módulo Contas > Ordem de Pagamento > Empenho: '"_s + nempg + u'\'', g.CdsGeral.recNo());

@@ -5,13 +5,11 @@
 #include "aplic/ui/ListaRotulos.h"
 #include "aplic/ui/ModeloArquivos.h"
 #include "aplic/ui/RegrasAplic2013.h"
-#include "manual/ui/FrmJustificaDoc.h"
 #include "report/ui/JanelaVisualizacao.h"
 #include "shell/BaseDados.h"
 #include "shell/Funcoes.h"
 #include "shell/Principal.h"
 #include "shell/TrataErros.h"
-#include "shell/ui/ContextoTelas.h"
 #include "shell/ui/FrmAguardeVista.h"
 #include "shell/ui/GradeDados.h"
 #include "shell/ui/ModeloDataSet.h"
@@ -412,19 +410,13 @@ void TFrmAplic2013::processarEventos()
 
 void TFrmAplic2013::abrirJustificativa(const QString &pathXML, int tipo)
 {
-    if (abrirJustificativaDoc) {
-        abrirJustificativaDoc(this, pathXML, tipo);
-        return;
-    }
+    if (!abrirJustificativaDoc)
+        return; // no screen handed over: the file is read as it stands
     // The user types in that screen: the normal cursor while it is open.
     const bool espera = m_cursorEspera;
     if (espera)
         QApplication::restoreOverrideCursor();
-    const ContextoTelas contexto{m_dm, m_msg, [this] { return pastaDoTribunal(); }};
-    TFrmJustificaDoc tela(contexto, this);
-    tela.PathXML = pathXML;
-    tela.Tipo = tipo;
-    tela.exec();
+    abrirJustificativaDoc(this, pathXML, tipo);
     if (espera)
         QApplication::setOverrideCursor(Qt::WaitCursor);
 }

@@ -86,8 +86,10 @@ public:
     std::function<QString(QWidget *pai, const QString &atual)> escolherPasta;
     /// The court reference folder; by default the main window's lookup, which warns when none.
     std::function<QString()> pastaAplic;
-    /// Replaces the justification screen of documents not sent (`TFrmJustificaDoc`, opened for
-    /// the output root `pathXML` and the group of index `tipo`); returns when it closes.
+    /// Opens the justification screen of documents not sent (`TFrmJustificaDoc` of the
+    /// manual-entry screens, handed over by the main window) for the output root `pathXML` and
+    /// the group of index `tipo`; returns when it closes. Unset: no screen opens and the run
+    /// reads the file as it stands.
     std::function<void(QWidget *pai, const QString &pathXML, int tipo)> abrirJustificativaDoc;
 
     // ---- OuvinteGeracao

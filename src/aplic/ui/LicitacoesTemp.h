@@ -21,7 +21,7 @@ public:
     explicit LicitacoesTemp(TDM &dm);
 
     /// Reads the tenders of `entidade`, most recent modality text first. False with `erro`.
-    bool abrir(int entidade, QString *erro = nullptr);
+    [[nodiscard]] bool abrir(int entidade, QString *erro = nullptr);
     int entidade() const { return m_entidade; }
 
     DataSet CdsLicit;
@@ -32,7 +32,7 @@ public:
     /// date, stored as NULL). The rows shown are not read again: `reabrir` does that.
     Gravacao gravarDataEnvio(int linha, const QString &texto);
     /// Reads the tenders again and puts the cursor on row number `linha` (or the last row).
-    bool reabrir(int linha, QString *erro = nullptr);
+    [[nodiscard]] bool reabrir(int linha, QString *erro = nullptr);
 
     /// `DTENVIO_TCE` of the tender at `linha` as DD/MM/YYYY, empty when none.
     QString dataEnvio(int linha) const;

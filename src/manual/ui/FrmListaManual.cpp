@@ -3,7 +3,6 @@
 #include "manual/ui/FrmAudiencia.h"
 #include "manual/ui/FrmJustificaDoc.h"
 #include "manual/ui/Previdencia.h"
-#include "settings/ui/Mapeamentos.h"
 #include "shell/TrataErros.h"
 #include "shell/ui/Telas.h"
 
@@ -47,7 +46,7 @@ const QList<TFrmListaManual::Item> &TFrmListaManual::itens()
         {u"06.03 - Despesa Realizada", 1, &criar<TFrmPrevDespesa>},
         {u"06.04 - Folha Segurado", 1, &criar<TFrmPrevFolha>},
         {u"06.05 - Origem Recurso", 1, &criar<TFrmPrevRecurso>},
-        {u"07.00 - Undade Orçamentária", 0, &criar<TFrmUnidOrc>},
+        {u"07.00 - Undade Orçamentária", 0, {}}, // the settings' screen, handed over (definirTela)
         {u"08.00 - Diária", 0, {}, u"Este Item foi Transferido para o Sistema Contas > Liquidação."},
         {u"09.00 - Dívida Ativa", 0, {}},
         {u"09.01 - Inscrição Tributária", 1, {}},
@@ -172,10 +171,11 @@ void TFrmListaManual::abrir(const QTreeWidgetItem *item)
     for (const Item &it : itens()) {
         if (!QString::fromUtf16(it.texto).startsWith(codigo))
             continue;
+        const Fabrica fabrica = it.fabrica ? it.fabrica : m_telas.value(codigo);
         if (it.mensagem) {
             mensagem(QString::fromUtf16(it.mensagem));
-        } else if (it.fabrica) {
-            std::unique_ptr<QDialog> tela(it.fabrica(m_ctx, this));
+        } else if (fabrica) {
+            std::unique_ptr<QDialog> tela(fabrica(m_ctx, this));
             tela->exec();
         } else {
             mensagem(kNaoDisponivel);
@@ -183,6 +183,11 @@ void TFrmListaManual::abrir(const QTreeWidgetItem *item)
         return;
     }
     mensagem(u"Item de Menu não Encontrado. Contate o Suporte!"_s);
+}
+
+void TFrmListaManual::definirTela(const QString &codigo, Fabrica fabrica)
+{
+    m_telas.insert(codigo, std::move(fabrica));
 }
 
 void TFrmListaManual::abrirJustificativa()

@@ -2,6 +2,7 @@
 
 #include "shell/ui/ContextoTelas.h"
 
+#include <QHash>
 #include <QWidget>
 
 #include <functional>
@@ -15,7 +16,7 @@ class QTreeWidgetItem;
 ///
 /// Nothing opens without the court reference folder. Item "15.02" opens the justification
 /// screen on the output folder saved by the generation window, for the monthly group. Items
-/// whose screen is not part of this build say so plainly.
+/// whose screen is not part of this build, or was not handed over, say so plainly.
 class TFrmListaManual : public QWidget
 {
     Q_OBJECT
@@ -43,6 +44,10 @@ public:
     void ListaManualDblClick();
     /// Opens the item whose text starts with `codigo` ("06.01"), as a double click does.
     void abrirItem(const QString &codigo);
+    /// Hands over the screen of an item that lives in another folder's windows ("07.00", the
+    /// budget-unit laws of the settings): the main window's factories give it, so the
+    /// catalogue never reaches into those windows itself.
+    void definirTela(const QString &codigo, Fabrica fabrica);
 
 private:
     void abrir(const QTreeWidgetItem *item);
@@ -50,5 +55,6 @@ private:
     void abrirJustificativa();
 
     ContextoTelas m_ctx;
+    QHash<QString, Fabrica> m_telas; ///< handed-over screens by item code ("07.00")
     QTreeWidget *m_lista = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "shell/ConsultaDataSet.h"
 #include "shell/ui/TelaRegistro.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
@@ -23,8 +24,10 @@ TFrmLocLei::TFrmLocLei(TDM &dm, QWidget *pai)
                      pai)
 {
     setObjectName(u"FrmLocLei"_s);
-    ConsultaDataSet::abrir(dm.Conexao(), u"SELECT * FROM TCEMT_LEI ORDER BY EMPRESA, LEI_NUMERO"_s, {},
-                           dados());
+    QString erro;
+    if (!ConsultaDataSet::abrir(dm.Conexao(), u"SELECT * FROM TCEMT_LEI ORDER BY EMPRESA, LEI_NUMERO"_s, {},
+                                dados(), &erro))
+        dm.Tratar_Erro(erro); // the list opens empty, after the database's reason
     atualizar();
     resize(900, 420);
 }
@@ -43,7 +46,7 @@ void LocLEIClick(TelaRegistro &tela, const QString &campoNumero, const QString &
     tela.focar(campoNumero);
 }
 
-bool leiExiste(TDM &dm, const QString &numero, const QString &ano)
+bool leiExiste(TDM &dm, const QString &numero, const QString &ano, QString *erro)
 {
     bool okNumero = false, okAno = false;
     const int n = numero.trimmed().toInt(&okNumero);
@@ -56,15 +59,28 @@ bool leiExiste(TDM &dm, const QString &numero, const QString &ano)
         u"Select LEI_NUMERO from TCEMT_LEI where LEI_Numero = ? and EXTRACT(YEAR FROM DATAAPROVACAO) = ?"_s);
     q.addBindValue(n);
     q.addBindValue(a);
-    return q.exec() && q.next();
+    if (q.exec() && q.next())
+        return true;
+    if (erro && q.lastError().isValid())
+        *erro = q.lastError().text();
+    return false;
 }
 
 void exigirLei(DefinicaoTela &d, const QString &campoNumero, const QString &campoAno)
 {
-    d.regra([campoNumero, campoAno](
-                TelaRegistro &t) { return leiExiste(t.dm(), t.texto(campoNumero), t.texto(campoAno)); },
-            campoNumero, u"Campo de LEI e Ano da Lei não existem no cadastro de LEIS!!!"_s,
-            Mensagem::Icone::Erro);
+    d.regra(
+        [campoNumero, campoAno](TelaRegistro &t) {
+            QString erro;
+            if (leiExiste(t.dm(), t.texto(campoNumero), t.texto(campoAno), &erro))
+                return true;
+            if (!erro.isEmpty())
+                t.dm().Tratar_Erro(erro);
+            else
+                t.aviso(u"Campo de LEI e Ano da Lei não existem no cadastro de LEIS!!!"_s,
+                        Mensagem::Icone::Erro);
+            return false;
+        },
+        campoNumero);
 }
 
 } // namespace Leis

@@ -27,10 +27,12 @@ void LocLEIClick(TelaRegistro &tela, const QString &campoNumero = QStringLiteral
                  const QString &campoAno = QStringLiteral("ANOLEI"));
 
 /// True when TCEMT_LEI holds law `numero` approved in year `ano` (values bound, never pasted).
-bool leiExiste(TDM &dm, const QString &numero, const QString &ano);
+/// A query that fails is no answer: false with `erro` set to the database's text.
+[[nodiscard]] bool leiExiste(TDM &dm, const QString &numero, const QString &ano, QString *erro = nullptr);
 
 /// Adds to the checks the rule that the law must exist: the error "Campo de LEI e Ano da Lei
-/// não existem no cadastro de LEIS!!!" with the focus on the number.
+/// não existem no cadastro de LEIS!!!" with the focus on the number. When the register cannot
+/// be read the database's error is shown instead (Tratar_Erro) and nothing is saved.
 void exigirLei(DefinicaoTela &d, const QString &campoNumero = QStringLiteral("LEI_NUMERO"),
                const QString &campoAno = QStringLiteral("ANOLEI"));
 

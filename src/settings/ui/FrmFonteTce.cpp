@@ -17,6 +17,7 @@ TFrmFonteTce::TFrmFonteTce(const QString &pastaNativa, QString *erro, QWidget *p
     setObjectName(u"FrmFonteTce"_s);
     botaoConfirmar()->setText(u"&Confirmar"_s);
     botaoCancelar()->setText(u"Cancela&r"_s);
-    TabelasTribunal::carregar(pastaNativa, u"FONTE_RECURSO"_s, dados(), erro);
+    if (!TabelasTribunal::carregar(pastaNativa, u"FONTE_RECURSO"_s, dados(), erro))
+        return; // the opener shows `erro` and does not show the list
     atualizar();
 }

@@ -175,7 +175,8 @@ bool TFrmGeral::BtnConfirmaClick()
     }
     if (!erroBanco.isEmpty()) {
         td.concluir(1);
-        dm.Tratar_Erro(erroBanco);
+        if (dm.Tratar_Erro(erroBanco))
+            return false; // a lock conflict: the program is ending
         msg.mostrar(Telas::caixa(u"Erro"_s, u"Erro ao gravar as configurações: nada foi alterado."_s,
                                  Mensagem::Icone::Erro));
         return false;
@@ -192,7 +193,8 @@ bool TFrmGeral::BtnConfirmaClick()
         return false;
     }
     if (!td.concluir(0)) {
-        dm.Tratar_Erro(dm.Conexao().lastError().text());
+        if (dm.Tratar_Erro(dm.Conexao().lastError().text()))
+            return false; // a lock conflict: the program is ending
         msg.mostrar(Telas::caixa(u"Erro"_s,
                                  u"Erro ao gravar as configurações no banco de dados; o local do Aplic foi "
                                  u"gravado."_s,

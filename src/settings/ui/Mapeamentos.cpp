@@ -81,7 +81,9 @@ TFrmTipoOrgao::TFrmTipoOrgao(const ContextoTelas &ctx, QWidget *pai)
         .coluna({u"CODAUDESP"_s, u"Tipo"_s, 6, true, u"\\d{0,9}"_s});
     // The organ register, read before the rows so the names are there when they show.
     d.aoMostrar = [orgaos](TelaRegistro &t) {
-        ConsultaDataSet::abrir(t.dm().Conexao(), u"SELECT * FROM TABORGAO"_s, {}, *orgaos);
+        QString erro;
+        if (!ConsultaDataSet::abrir(t.dm().Conexao(), u"SELECT * FROM TABORGAO"_s, {}, *orgaos, &erro))
+            t.dm().Tratar_Erro(erro); // the names stay blank, after the database's reason
         t.recarregarCom([] { return true; });
     };
     montarMapeamento(std::move(d), u"Recurso utilizado no XML ORGAO_TIPO"_s, false);

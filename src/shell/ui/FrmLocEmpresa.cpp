@@ -10,7 +10,9 @@ TFrmLocEmpresa::TFrmLocEmpresa(TDM &dm, QWidget *pai)
                      pai)
 {
     setObjectName(u"FrmLocEmpresa"_s);
-    ConsultaDataSet::abrir(dm.Conexao(), u"SELECT EMPRESA,NOME FROM TABEMPRESA ORDER BY EMPRESA"_s, {},
-                           dados());
+    QString erro;
+    if (!ConsultaDataSet::abrir(dm.Conexao(), u"SELECT EMPRESA,NOME FROM TABEMPRESA ORDER BY EMPRESA"_s, {},
+                                dados(), &erro))
+        dm.Tratar_Erro(erro); // the list opens empty, after the database's reason
     atualizar();
 }

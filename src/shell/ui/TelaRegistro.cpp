@@ -8,7 +8,6 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolButton>
@@ -606,14 +606,11 @@ void TelaRegistro::BtnFecharClick()
 
 void TelaRegistro::mostrarErros(const ResultadoGravacao &r)
 {
-    bool finalizar = false;
+    // A lock conflict ends the program once the user has read why (Tratar_Erro does it).
     for (const QString &e : r.errosBanco)
-        finalizar = m_ctx.dm.Tratar_Erro(e) || finalizar;
+        m_ctx.dm.Tratar_Erro(e);
     if (!r.erro.isEmpty())
         mensageiro().mostrar(Telas::caixa(u"Erro"_s, r.erro, Mensagem::Icone::Erro));
-    // A lock conflict ends the program once the user has read why.
-    if (finalizar)
-        QCoreApplication::exit(1);
 }
 
 // ---- entity ----------------------------------------------------------------------------------
@@ -642,6 +639,11 @@ void TelaRegistro::DBEdit4Exit()
         q.addBindValue(empresa);
         if (q.exec() && q.next())
             return;
+        // A lookup that failed is not an unknown entity: the database's reason, no list.
+        if (q.lastError().isValid()) {
+            m_ctx.dm.Tratar_Erro(q.lastError().text());
+            return;
+        }
     }
     locempresaClick();
 }

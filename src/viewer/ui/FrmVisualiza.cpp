@@ -33,7 +33,12 @@ TFrmVisualiza::TFrmVisualiza(Mensageiro &mensageiro, const QString &arquivoParam
     montar();
 }
 
-TFrmVisualiza::~TFrmVisualiza() = default;
+TFrmVisualiza::~TFrmVisualiza()
+{
+    // The grid's model listens to the viewer's rows, which go before the window's children do.
+    m_grid->setModel(nullptr);
+    delete m_modelo;
+}
 
 void TFrmVisualiza::montar()
 {

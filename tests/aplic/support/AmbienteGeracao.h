@@ -115,7 +115,9 @@ struct AmbienteGeracao
     {
         DataSet ds;
         QString erro;
-        DataPacketReader::readFile(arquivo(tipo), ds, &erro);
+        // A file that is there but cannot be read fails the test; it never reads as "no records".
+        if (!DataPacketReader::readFile(arquivo(tipo), ds, &erro) && existe(tipo))
+            QTest::qFail(qPrintable(erro), __FILE__, __LINE__);
         return ds;
     }
     /// An empty PDF in the group's folder, as the user places them.
