@@ -196,6 +196,34 @@ private slots:
         QCOMPARE(m_a->valor(u"SELECT MES FROM TCEMT_PREVRECURSO"_s).toString(), u"03-Março"_s);
     }
 
+    void consultaQueFalhaNaoELidaComoAusente()
+    {
+        // The law and entity lookups over a connection that cannot answer: the database's error
+        // is shown; neither "the law does not exist" nor the entity list reads it as no row.
+        auto t = m_a->abrir<TFrmPrevBeneficio>();
+        clicar(*t, B::Incluir);
+        digitar(*t, u"EMPRESA"_s, u"1"_s);
+        digitar(*t, u"LEI_NUMERO"_s, u"100"_s);
+        digitar(*t, u"ANOLEI"_s, u"2011"_s);
+        escolher(*t, u"TIPOBENEFICIO"_s, u"04-Auxílio Doença"_s);
+        m_a->msg.mostradas.clear();
+        QSqlDatabase db = m_a->dm().Conexao();
+        db.close();
+        VigiaModal nenhuma([](QWidget *w) { qobject_cast<QDialog *>(w)->reject(); });
+        t->DBEdit4Exit();
+        clicar(*t, B::Confirmar);
+        const bool reaberto = db.open();
+        QVERIFY(reaberto);
+        QCOMPARE(nenhuma.abertas(), 0);
+        // The entity lookup (left field, and the click that takes the focus from it) and the law
+        // rule each show the database's reason.
+        QVERIFY(m_a->textos().size() >= 2);
+        for (const QString &texto : m_a->textos())
+            QVERIFY2(texto.startsWith(u"Ocorreram Problemas...\r"_s), qPrintable(texto));
+        QVERIFY(t->editando());
+        QCOMPARE(m_a->contar(u"TCEMT_PREVBENEFICIO"_s), 0);
+    }
+
     void gravacaoQueConfirma()
     {
         auto t = m_a->abrir<TFrmPrevBeneficio>();

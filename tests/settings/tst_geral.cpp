@@ -5,6 +5,7 @@
 #include "settings/ui/FrmGeral.h"
 #include "shell/Principal.h"
 #include "shell/Programa.h"
+#include "support/TravaConcorrente.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -103,6 +104,34 @@ private slots:
         QVERIFY(!g.BtnConfirmaClick());
         QCOMPARE(m_a->textos().constLast(), u"Erro ao gravar as configurações: nada foi alterado."_s);
         QCOMPARE(m_a->valor(u"SELECT COUNT(*) FROM CADCLI WHERE TCEMT_CONTA = 'R'"_s).toInt(), 2);
+        QCOMPARE(Principal::localAplic(), u"/antigo\\"_s);
+        QVERIFY(!m_a->dm().transacaoAtiva());
+    }
+
+    void conflitoDeTravaEncerraOPrograma()
+    {
+        // Another user holds the installation row: the save meets a lock conflict, which ends
+        // the program after its box; nothing is saved and no other box follows.
+        QVERIFY(Principal::gravarParamTcemt(u"/antigo\\"_s));
+        int finalizou = 0;
+        const auto anterior = m_a->dm().finalizarPrograma;
+        m_a->dm().finalizarPrograma = [&] { ++finalizou; };
+        TFrmGeral g(m_a->contexto());
+        g.show();
+        g.EdtLocal()->setText(u"/novo\\"_s);
+        g.grupo(1)->button(1)->click();
+        {
+            TravaConcorrente trava(m_a->dm().Conexao(), u"UPDATE CADCLI SET TCEMT_NUMLIC = 'M'"_s);
+            QCOMPARE(trava.erro(), QString());
+            QVERIFY(!g.BtnConfirmaClick());
+        }
+        m_a->dm().finalizarPrograma = anterior;
+        QCOMPARE(finalizou, 1);
+        QCOMPARE(m_a->textos().size(), 1);
+        QCOMPARE(m_a->msg.mostradas[0].titulo, u"Atenção"_s);
+        QVERIFY(m_a->textos()[0].startsWith(u"Ocorreram Problemas e o sistema será finalizado!"_s));
+        QVERIFY(m_a->textos()[0].contains(u"deadlock"_s, Qt::CaseInsensitive));
+        QCOMPARE(m_a->valor(kColunas).toString(), u"ERM"_s); // the other user's change only
         QCOMPARE(Principal::localAplic(), u"/antigo\\"_s);
         QVERIFY(!m_a->dm().transacaoAtiva());
     }

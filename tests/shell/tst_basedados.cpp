@@ -1,7 +1,9 @@
 #include "shell/BaseDados.h"
+#include "shell/ExecSQL.h"
 #include "shell/Funcoes.h"
 #include "shell/TratarErro.h"
 #include "support/InstalacaoTeste.h"
+#include "support/TravaConcorrente.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -179,8 +181,46 @@ private slots:
         QVERIFY(b.has_value());
         QCOMPARE(b->bloqbanco, QStringLiteral("S"));
         QCOMPARE(b->bloqnome, QStringLiteral("JOÃO"));
+        int finalizou = 0;
+        dm.finalizarPrograma = [&] { ++finalizou; };
+        QVERIFY(!dm.Tratar_Erro(QStringLiteral("violation of FOREIGN KEY constraint \"FK_X\"")));
+        QCOMPARE(finalizou, 0);
+        msgs.mostradas.clear();
         QVERIFY(dm.Tratar_Erro(QStringLiteral("deadlock")));
         QCOMPARE(msgs.mostradas.size(), 1);
+        QCOMPARE(finalizou, 1); // the end follows the box
+    }
+
+    void execSqlConflitoDeTravaEncerra()
+    {
+        // A statement run through ExecSQL (the tender window's save of the sending date) that
+        // meets a row held by another user: the lock conflict's box and the end of the program,
+        // not ExecSQL's own "try again" message.
+        InstalacaoTeste inst;
+        QVERIFY(inst.criarBanco().isEmpty());
+        MensageiroGravado msgs;
+        TDM dm(msgs, QStringLiteral("teste_trava"));
+        QVERIFY(dm.conectar());
+        int finalizou = 0;
+        dm.finalizarPrograma = [&] { ++finalizou; };
+        {
+            TravaConcorrente trava(dm.Conexao(), QStringLiteral("UPDATE CADCLI SET TCEMT_CONTA = 'C'"));
+            QCOMPARE(trava.erro(), QString());
+            QVERIFY(!ExecSQL(dm, QStringLiteral("UPDATE CADCLI SET TCEMT_CONTA = ?"), {QStringLiteral("R")}));
+        }
+        QCOMPARE(finalizou, 1);
+        QCOMPARE(msgs.mostradas.size(), 1);
+        QCOMPARE(msgs.mostradas[0].titulo, QStringLiteral("Atenção"));
+        QVERIFY(msgs.mostradas[0].texto.startsWith(
+            QStringLiteral("Ocorreram Problemas e o sistema será finalizado!")));
+
+        // Any other failure keeps ExecSQL's message, and the program goes on.
+        msgs.mostradas.clear();
+        QVERIFY(!ExecSQL(dm, QStringLiteral("UPDATE TABELA_QUE_NAO_EXISTE SET X = 1")));
+        QCOMPARE(finalizou, 1);
+        QCOMPARE(msgs.mostradas.size(), 1);
+        QCOMPARE(msgs.mostradas[0].texto,
+                 QStringLiteral("Erro no processo de gravação do registro.\rTente Novamente!"));
     }
 
     void versaoMinima_data()
