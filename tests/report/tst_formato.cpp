@@ -1,10 +1,8 @@
-#include "report/Decimal.h"
 #include "report/Formato.h"
+#include "shell/Decimal.h"
 
 #include <QLocale>
 #include <QTest>
-
-using rel::Decimal;
 
 class TstFormato : public QObject
 {
