@@ -123,6 +123,25 @@ private slots:
         QCOMPARE(rel::formatarValor(QVariant(QStringLiteral("texto"))), QStringLiteral("texto"));
     }
 
+    // The database driver writes a round amount with an exponent; it is still an amount.
+    void valoresDoDriver_data()
+    {
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("cem mil") << "1e+05"
+                                 << "100.000,00";
+        QTest::newRow("milhoes") << "1.96e+08"
+                                 << "196.000.000,00";
+        QTest::newRow("negativo") << "-2.5e+06"
+                                  << "-2.500.000,00";
+    }
+    void valoresDoDriver()
+    {
+        QFETCH(QString, valor);
+        QFETCH(QString, esperado);
+        QCOMPARE(rel::formatarValor(QVariant(valor), rel::kFormatoValor), esperado);
+    }
+
     void dataPorExtenso()
     {
         QCOMPARE(rel::dataPorExtenso(QDate(2013, 3, 5)), QStringLiteral("5 de março de 2013."));
