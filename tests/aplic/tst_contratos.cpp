@@ -252,9 +252,12 @@ private slots:
               "FROM RDB$DATABASE"_s,
               {numero, aditivo});
         g->VarContNumero = g->VarContNumAdit = u"anterior"_s;
-        Numeracao::VerificaCONT_NumAditivo(*g, natureza, mostra);
-        QTEST(g->VarContNumero, "contrato");
-        QTEST(g->VarContNumAdit, "termo");
+        const Numeracao::NumeroInstrumento n = Numeracao::VerificaCONT_NumAditivo(*g, natureza, mostra);
+        QTEST(n.numero, "contrato");
+        QTEST(n.aditivo, "termo");
+        // The frame keeps the same numbers.
+        QCOMPARE(g->VarContNumero, n.numero);
+        QCOMPARE(g->VarContNumAdit, n.aditivo);
         QTEST(mensagens(), "log");
     }
 
@@ -292,9 +295,12 @@ private slots:
         linha(u"SELECT CAST(? AS VARCHAR(20)) AS CONV_NUMERO, CAST(? AS VARCHAR(20)) AS CONV_NUMADITIVO, "
               "CAST('2013' AS VARCHAR(4)) AS ANOCONVENIO FROM RDB$DATABASE"_s,
               {numero, aditivo});
-        Numeracao::VerificaCONV_NumAditivo(*g, natureza, true);
-        QTEST(g->VarConvNumero, "convenio");
-        QTEST(g->VarConvNumAdit, "termo");
+        g->VarConvNumero = g->VarConvNumAdit = u"anterior"_s;
+        const Numeracao::NumeroInstrumento n = Numeracao::VerificaCONV_NumAditivo(*g, natureza, true);
+        QTEST(n.numero, "convenio");
+        QTEST(n.aditivo, "termo");
+        QCOMPARE(g->VarConvNumero, n.numero);
+        QCOMPARE(g->VarConvNumAdit, n.aditivo);
         QTEST(mensagens(), "log");
     }
 
@@ -325,8 +331,9 @@ private slots:
               "FROM RDB$DATABASE"_s,
               {termo});
         g->VarComdNumTermo = u"anterior"_s;
-        Numeracao::VerificaCOMD_NumTermo(*g, grupoChapa, false);
-        QTEST(g->VarComdNumTermo, "numero");
+        const QString numero = Numeracao::VerificaCOMD_NumTermo(*g, grupoChapa, false);
+        QTEST(numero, "numero");
+        QCOMPARE(g->VarComdNumTermo, numero);
         QTEST(mensagens(), "log");
     }
 
@@ -1044,11 +1051,10 @@ private slots:
             d.iniciarExecucao();
             for (int mes = 0; mes <= 12; ++mes) {
                 const bool carga = mes == 0;
-                d.Pasta = carga ? u"CARGA_INICIAL\\"_s : u"MENSAL\\"_s;
-                d.TipoPasta = carga ? u"CARGA INICIAL"_s : u"MENSAL"_s;
+                const Grupos::Grupo grupo = carga ? Grupos::Grupo::CargaInicial : Grupos::Grupo::Mensal;
+                d.definirGrupo(grupo);
                 d.Mes = carga ? u"99"_s : QString::number(mes).rightJustified(2, u'0');
                 QDir().mkpath(d.pastaNativa());
-                const Grupos::Grupo grupo = carga ? Grupos::Grupo::CargaInicial : Grupos::Grupo::Mensal;
                 for (const Layouts::Layout &l : Layouts::todos()) {
                     if (l.dominio != Layouts::Dominio::Contrato || !l.grupos.testFlag(grupo))
                         continue;
