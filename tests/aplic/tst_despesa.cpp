@@ -604,7 +604,9 @@ private slots:
         QVERIFY(empenho(4, 15, QDate(2013, 3, 5)));
         const DataSet ds = gerar("EMPENHO_OBRA_PROJETO");
         QCOMPARE(log(), QStringList());
-        QCOMPARE(ds.recordCount(), 2);
+        // Every commitment with a type, a blank one included; none without.
+        QCOMPARE(coluna(ds, "EMP_Numero"),
+                 (QStringList{u"000012/2013"_s, u"000013/2013"_s, u"000014/2013"_s}));
         confere(ds, 0,
                 {{"EMPOP_Tipo", u"2"_s},
                  {"ORG_Codigo", u"02"_s},
@@ -612,6 +614,7 @@ private slots:
                  {"EMP_Numero", u"000012/2013"_s},
                  {"EMPOP_Codigo", u"OB-2013-7"_s}});
         confere(ds, 1, {{"EMPOP_Tipo", u"1"_s}, {"EMPOP_Codigo", QString()}});
+        confere(ds, 2, {{"EMPOP_Tipo", u"1"_s}, {"EMPOP_Codigo", QString()}});
     }
 
     void liquidacaoFonte()
@@ -974,8 +977,23 @@ private slots:
                                     "Módulo Contas > Liquidação "_s});
     }
 
+    void reciboPagamentoEventual_data()
+    {
+        QTest::addColumn<bool>("visaoDaSuite");
+        QTest::newRow("visão do banco de teste") << false;
+        // The suite's payments view has PKEMP, NUMSUB, DTPAG and VAPAG only: the receipts are
+        // found without any other column of it.
+        QTest::newRow("visão da suíte") << true;
+    }
     void reciboPagamentoEventual()
     {
+        QFETCH(bool, visaoDaSuite);
+        if (visaoDaSuite) {
+            QVERIFY(exec(u"DROP VIEW VIEWVAPAG"_s));
+            QVERIFY(
+                exec(u"CREATE VIEW VIEWVAPAG (PKEMP, NUMSUB, DTPAG, VAPAG) AS SELECT R.PKEMP, R.NUMSUB, "
+                     "R.DTLAN, SUM(R.VALOR) FROM RATEIO_PAGAMENTO R GROUP BY R.PKEMP, R.NUMSUB, R.DTLAN"_s));
+        }
         QVERIFY(inserir("TABCATEC", {{u"CATEC"_s, u"3.3.90.36.00"_s},
                                      {u"NOME"_s, u"OUTROS SERVIÇOS DE TERCEIROS - PESSOA FÍSICA"_s}}));
         QVERIFY(empenho(

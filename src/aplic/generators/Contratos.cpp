@@ -430,7 +430,8 @@ void CONVENIO(Aplic2013 &g)
         "SUBSTRING(CV.LEGISLACAONUM FROM 5 FOR 5) AS LEI_NUMERO, "
         "'20'||SUBSTRING(CV.LEGISLACAONUM FROM 11 FOR 2) AS ANOLEI, "
         "CASE WHEN CV.NUMOBRA IS NULL THEN 'N' ELSE 'S' END AS CONV_OBRA, CV.FUNCAO AS CONV_AREAAPLICACAO, "_s;
-    // The agreements themselves, then their amendments, each agreement's rows together.
+    // The agreements themselves, then their amendments: the record number names each one's PDF
+    // and registered document. Within each part, by year and number.
     FragmentoSQL s{u"SELECT U.* FROM ("_s, {}};
     s += selectConvenio(g);
     s += colunas + u"CV.DATA AS CONV_DATAASSINATURA, CV.DTVENC AS CONV_DATAVENCIMENTO, "
@@ -451,7 +452,7 @@ void CONVENIO(Aplic2013 &g)
     } else {
         s += Fonte::noMes(g, u"CA.DTLAN"_s);
     }
-    s += u") U ORDER BY U.ANOCONVENIO, U.CONV_NUMERO, U.ORDEM, U.CONV_DATAASSINATURA, U.CONV_VALOR"_s;
+    s += u") U ORDER BY U.ORDEM, U.ANOCONVENIO, U.CONV_NUMERO, U.CONV_DATAASSINATURA, U.CONV_VALOR"_s;
     a.gravar(s, [&](const ConsultaGeral &q, int r) {
         DataSet &ds = a.ds;
         const QString tipoConta = Consultas::AchaTipoContaContabil(campo(q, u"CCBCO_TIPO"_s));

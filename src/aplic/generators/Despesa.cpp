@@ -418,13 +418,13 @@ void EMPENHO_OBRA_PROJETO(Aplic2013 &g)
     Arquivo a(g, u"EMPENHO_OBRA_PROJETO"_s);
     if (!a.ok())
         return;
-    // Commitments that name an engineering service type.
+    // Commitments with an engineering service type: every non-null one, a blank one included.
     FragmentoSQL s{
         u"SELECT B.EMPRESA, CASE WHEN A.TCEMT_TIPOENG = '03' THEN '2' ELSE '1' END AS EMPOP_TIPO, "
         "B.ORGAO AS ORG_CODIGO, '0' || B.UNIDADE AS UNOR_CODIGO, A.NEMPG AS EMP_NUMERO, "
         "EXTRACT(YEAR FROM A.DATAE) AS ANOEMPENHO, A.TCEMT_CODGOBRAS AS EMPOP_CODIGO "
         "FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
-        "WHERE A.TCEMT_TIPOENG IS NOT NULL AND SUBSTRING(A.TCEMT_TIPOENG FROM 1 FOR 1) <> '' AND "_s,
+        "WHERE (A.TCEMT_TIPOENG IS NOT NULL OR SUBSTRING(A.TCEMT_TIPOENG FROM 1 FOR 1) = '') AND "_s,
         {}};
     s += Fonte::noMesDoBanco(g, u"A.DATAE"_s);
     s += u" ORDER BY A.NEMPG, A.DATAE"_s;
@@ -869,7 +869,9 @@ void ANULACAO_ESTORNO_DESC_LIQ_PAGO(Aplic2013 &g)
 }
 
 /// The payments of liquidations with their commitment, creditor, allocation, payment order and
-/// economic category: the source of the receipts and of the receipt date check.
+/// economic category: the source of the receipts and of the receipt date check. The suite's
+/// payments view gives PKEMP, NUMSUB, DTPAG and VAPAG only: the payment order is the one of the
+/// sub-commitment (SUBORD).
 const QString kPagamentosRecibos =
     u"FROM VIEWVAPAG INNER JOIN DESPES ON DESPES.PKEMP = VIEWVAPAG.PKEMP "
     "INNER JOIN DESSUB ON DESSUB.PKEMP = VIEWVAPAG.PKEMP AND DESSUB.NUMSUB = VIEWVAPAG.NUMSUB "
@@ -877,7 +879,7 @@ const QString kPagamentosRecibos =
     "DESSUB.NUMSUB) "
     "INNER JOIN DESFOR ON DESFOR.CODIF = DESPES.CODIF LEFT JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA "
     "LEFT JOIN SUBORD ON SUBORD.PKEMP = VIEWVAPAG.PKEMP AND SUBORD.NUMSUB = VIEWVAPAG.NUMSUB "
-    "AND SUBORD.ORDPG = VIEWVAPAG.ORDPG LEFT JOIN ORDPAG ON ORDPAG.ORDPG = SUBORD.ORDPG "
+    "LEFT JOIN ORDPAG ON ORDPAG.ORDPG = SUBORD.ORDPG "
     "LEFT JOIN TABCATEC ON (TABCATEC.CATEC = DESPES.CATEC OR TABCATEC.CATEC = DESPES.CATEC_ANT) "_s;
 
 // ------------------------------------------------------------------------ invoices and receipts
