@@ -2,9 +2,9 @@
 
 #include "aplic/Grupos.h"
 #include "aplic/Layouts.h"
-#include "shell/BaseDados.h"
 #include "platform/DataPacketReader.h"
 #include "platform/DataPacketWriter.h"
+#include "shell/BaseDados.h"
 #include "shell/Funcoes.h"
 #include "shell/Programa.h"
 #include "shell/TabelasTribunal.h"
@@ -149,6 +149,14 @@ bool Aplic2013::VerificaSeFazXML()
     if (!faz)
         ProcedureVazia();
     return faz;
+}
+
+void Aplic2013::definirGrupo(Grupos::Grupo grupo)
+{
+    const Grupos::Info &i = Grupos::info(grupo);
+    m_grupo = grupo;
+    TipoPasta = i.tipoPasta;
+    Pasta = i.pasta;
 }
 
 bool Aplic2013::CRIAR_ARQ()
