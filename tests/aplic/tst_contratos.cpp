@@ -602,6 +602,23 @@ private slots:
         QCOMPARE(gerar("CONTRATO").recordCount(), 2);
     }
 
+    void conveniosDoContrato()
+    {
+        // Agreements are tied to a contract by its code (CADCONV.NUMERO), which is no key of
+        // theirs: a contract named by two agreements gives one record for each, in the order of
+        // the agreements; one named by none gives a record without an agreement.
+        QVERIFY(contrato(u"0050/13"_s, QDate(2013, 3, 2)));
+        QVERIFY(contrato(u"0051/13"_s, QDate(2013, 3, 3)));
+        QVERIFY(convenio(7, u"31"_s, {{u"NUMERO"_s, u"0050/13"_s}}));
+        QVERIFY(convenio(4, u"22"_s, {{u"NUMERO"_s, u"0050/13"_s}}));
+        QVERIFY(convenio(9, u"40"_s, {{u"NUMERO"_s, u"0099/13"_s}})); // no such contract
+        const DataSet ds = gerar("CONTRATO");
+        QCOMPARE(AmbienteGeracao::coluna(ds, "CONT_Numero"),
+                 (QStringList{u"00000000050/2013"_s, u"00000000050/2013"_s, u"00000000051/2013"_s}));
+        QCOMPARE(AmbienteGeracao::coluna(ds, "CONV_Numero"),
+                 (QStringList{u"00000000022/2013"_s, u"00000000031/2013"_s, QString()}));
+    }
+
     void contratadoECertidao()
     {
         QVERIFY(contrato(u"0050/13"_s, QDate(2013, 3, 5), {{u"TIPOCO"_s, u"3"_s}}));
