@@ -364,27 +364,25 @@ void TstSchema::liquidacoesEPagamentos()
 
 void TstSchema::conciliacaoBancaria()
 {
-    executa({QStringLiteral(
-                 "INSERT INTO DESCON (CONTA, EMPRESA, NOME, BANCO, AGENCIA, BALCO, DTLAN) "
-                 "VALUES (21, 1, 'BANCO DO BRASIL - MOVIMENTO', '001', '1234', '3112010001', '2013-01-01')"),
-             QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, NOME, BALCO, DTLAN) "
-                            "VALUES (22, 1, 'CAIXA', '3111010001', '2013-01-01')"),
-             QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, NOME, BANCO, BALCO, DTLAN) "
-                            "VALUES (23, 1, 'ABERTA EM ABRIL', '104', '3112010002', '2013-04-01')"),
-             QStringLiteral(
-                 "INSERT INTO ORDCAI (ID, CONTA, DTLAN, CREDI, DEBIT) VALUES (1, 21, '2013-01-01', 5000, 0)"),
-             QStringLiteral(
-                 "INSERT INTO ORDCAI (ID, CONTA, DTLAN, CREDI, DEBIT) VALUES (2, 21, '2013-03-15', 0, 1200)"),
-             QStringLiteral(
-                 "INSERT INTO ORDCAI (ID, CONTA, DTLAN, CREDI, DEBIT) VALUES (3, 21, '2013-04-02', 0, 999)"),
-             // a cheque of 1200 not yet cleared, a deposit of 300 not yet credited, a fee of 10
-             // cleared in March (no longer pending at the end of March)
-             QStringLiteral("INSERT INTO CONCILIACAO (ID, CONTA, DTLAN, GRUPO, CHEQN, CREDI) "
-                            "VALUES (1, 21, '2013-03-15', '1', '850001', 1200)"),
-             QStringLiteral("INSERT INTO CONCILIACAO (ID, CONTA, DTLAN, GRUPO, DEBIT, HISTO) "
-                            "VALUES (2, 21, '2013-03-30', '2', 300, 'DEPÓSITO A CREDITAR')"),
-             QStringLiteral("INSERT INTO CONCILIACAO (ID, CONTA, DTLAN, GRUPO, DEBIT, DTBAIXA) "
-                            "VALUES (3, 21, '2013-03-02', '3', 10, '2013-03-20')")});
+    executa(
+        {QStringLiteral(
+             "INSERT INTO DESCON (CONTA, EMPRESA, NOME, BANCO, AGENCIA, BALCO, DTLAN) "
+             "VALUES (21, 1, 'BANCO DO BRASIL - MOVIMENTO', '001', '1234', '3112010001', '2013-01-01')"),
+         QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, NOME, BALCO, DTLAN) "
+                        "VALUES (22, 1, 'CAIXA', '3111010001', '2013-01-01')"),
+         QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, NOME, BANCO, BALCO, DTLAN) "
+                        "VALUES (23, 1, 'ABERTA EM ABRIL', '104', '3112010002', '2013-04-01')"),
+         QStringLiteral("INSERT INTO ORDCAI (CONTA, DTLAN, CREDI, DEBIT) VALUES (21, '2013-01-01', 5000, 0)"),
+         QStringLiteral("INSERT INTO ORDCAI (CONTA, DTLAN, CREDI, DEBIT) VALUES (21, '2013-03-15', 0, 1200)"),
+         QStringLiteral("INSERT INTO ORDCAI (CONTA, DTLAN, CREDI, DEBIT) VALUES (21, '2013-04-02', 0, 999)"),
+         // a cheque of 1200 not yet cleared, a deposit of 300 not yet credited, a fee of 10
+         // cleared in March (no longer pending at the end of March)
+         QStringLiteral("INSERT INTO CONCILIACAO (ID, CONTA, DTLAN, GRUPO, CHEQN, CREDI) "
+                        "VALUES (1, 21, '2013-03-15', '1', '850001', 1200)"),
+         QStringLiteral("INSERT INTO CONCILIACAO (ID, CONTA, DTLAN, GRUPO, DEBIT, HISTO) "
+                        "VALUES (2, 21, '2013-03-30', '2', 300, 'DEPÓSITO A CREDITAR')"),
+         QStringLiteral("INSERT INTO CONCILIACAO (ID, CONTA, DTLAN, GRUPO, DEBIT, DTBAIXA) "
+                        "VALUES (3, 21, '2013-03-02', '3', 10, '2013-03-20')")});
 
     QSqlQuery q(banco());
     QVERIFY2(q.exec(QStringLiteral("SELECT CONTA, GRUPO, CHEQN, DEBIT, CREDI, SALDO, SALDOBANCO, NOME, DTLAN "
