@@ -122,7 +122,7 @@ CREATE INDEX IX_DESPES_CONVENIO ON DESPES (CONVENIO);
  * Liquidations of a commitment (sub-commitments). A liquidation row has NUMLIQ equal to NUMSUB
  * (or null); a part of a liquidation paid separately has NUMLIQ = the liquidation it pays.
  * A liquidation annulment has a negative VADEM and NUMSUBA = the liquidation annulled.
- * VADEM, DOC and VENCI are what VIEWLIQ shows of a liquidation.
+ * VADEM, DOC, PRODU and VENCI are what VIEWLIQ shows of a liquidation.
  */
 CREATE TABLE DESSUB (
     PKEMP          INTEGER NOT NULL,
@@ -132,6 +132,7 @@ CREATE TABLE DESSUB (
     DATAE          DATE,
     VADEM          NUMERIC(15,2),
     DOC            VARCHAR(60),               /* document: 'NOTA FISCAL', 'RECIBO', ... */
+    PRODU          VARCHAR(1000),
     VENCI          DATE,                      /* due date */
     DTPAG          DATE,                      /* payment date */
     PARCELA_DIVIDA INTEGER,                   /* instalment of the public debt paid */

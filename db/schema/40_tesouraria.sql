@@ -84,7 +84,8 @@ CREATE TABLE TRANSFENTIDADE (
  * Items of the bank reconciliation of an account, pending from DTLAN until DTBAIXA (cleared).
  * GRUPO: '1' cheques issued and not yet cleared, '2' deposits not yet credited by the bank,
  * '3' bank debits not yet entered, '4' bank credits not yet entered. Groups 1 and 4 carry
- * their amount in CREDI, groups 2 and 3 in DEBIT. Read through the procedure CONCILIA.
+ * their amount in CREDI, groups 2 and 3 in DEBIT. Only the body of CONCILIA reads it: the module
+ * reads the procedure's result, never this table.
  */
 CREATE TABLE CONCILIACAO (
     ID          INTEGER NOT NULL,

@@ -736,7 +736,7 @@ void preencherContratos(QSqlDatabase db, int ano, int escala)
     Insercao liquidacao(db, QStringLiteral("DESSUB"),
                         {QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"), QStringLiteral("NUMLIQ"),
                          QStringLiteral("DATAE"), QStringLiteral("VADEM"), QStringLiteral("DOC"),
-                         QStringLiteral("VENCI"), QStringLiteral("DTPAG")});
+                         QStringLiteral("PRODU"), QStringLiteral("VENCI"), QStringLiteral("DTPAG")});
     Insercao prestacao(db, QStringLiteral("DESPESPRESTACAO"),
                        {QStringLiteral("PRESTACAO"), QStringLiteral("PKEMP"), QStringLiteral("NUMSUB")});
     Insercao documento(db, QStringLiteral("DESPESPRESTACAODOC"),
@@ -786,7 +786,8 @@ void preencherContratos(QSqlDatabase db, int ano, int escala)
             if (pagamento.next())
                 numsub = pagamento.value(0).toInt();
             else
-                liquidacao(pkemp, 1, 1, data, valor, QStringLiteral("RECIBO"), data, data);
+                liquidacao(pkemp, 1, 1, data, valor, QStringLiteral("RECIBO"),
+                           QStringLiteral("REPASSE DA SUBVENÇÃO SOCIAL"), data, data);
             pagamento.finish();
             prestacao(codigo, pkemp, numsub);
             documento(codigo, QStringLiteral("1"), QString::number(500 + c), valor);
@@ -950,7 +951,7 @@ void preencherDespesa(QSqlDatabase db, int ano, int escala)
     Insercao liquidacao(db, QStringLiteral("DESSUB"),
                         {QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"), QStringLiteral("NUMSUBA"),
                          QStringLiteral("DATAE"), QStringLiteral("VADEM"), QStringLiteral("DOC"),
-                         QStringLiteral("VENCI")});
+                         QStringLiteral("PRODU"), QStringLiteral("VENCI")});
     Insercao nota(db, QStringLiteral("NOTA"),
                   {QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"), QStringLiteral("SERIE"),
                    QStringLiteral("NOTA"), QStringLiteral("DTLAN"), QStringLiteral("VALOR"),
@@ -1024,7 +1025,8 @@ void preencherDespesa(QSqlDatabase db, int ano, int escala)
                            QStringLiteral("ANULAÇÃO DE EMPENHO %1").arg(pk));
                 }
                 liquidacao(e.pkemp, 1, nulo, e.data, centavos(liquidado),
-                           porNota ? QStringLiteral("NOTA FISCAL") : QStringLiteral("RECIBO"), e.data);
+                           porNota ? QStringLiteral("NOTA FISCAL") : QStringLiteral("RECIBO"), historico,
+                           e.data);
                 if (porNota) {
                     ++idNota;
                     nota(e.pkemp, 1, QStringLiteral("1"),
@@ -1052,8 +1054,9 @@ void preencherDespesa(QSqlDatabase db, int ano, int escala)
                 if (estornado > 0) {
                     // The liquidation reversed in part, and its withholding with it, also on the
                     // payment of that withholding.
-                    liquidacao(e.pkemp, 2, 1, e.data.addDays(1), negativo(estornado),
-                               QStringLiteral("RECIBO"), e.data);
+                    liquidacao(
+                        e.pkemp, 2, 1, e.data.addDays(1), negativo(estornado), QStringLiteral("RECIBO"),
+                        QStringLiteral("ESTORNO PARCIAL DA LIQUIDAÇÃO DO EMPENHO %1").arg(e.pkemp), e.data);
                     desconto(e.pkemp, 2, 9601, negativo(estornado / 20));
                     ++ordpg;
                     ordem(ordpg, ordpg, e.data.addDays(1), e.data.addDays(1), negativo(estornado / 20),
