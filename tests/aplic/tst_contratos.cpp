@@ -948,7 +948,7 @@ private slots:
                                   {"PCCONV_RendimentoAplicacao", u"0.00"_s}});
         AmbienteGeracao::confere(ds, 1, {{"CONV_NumAditivo", u"00000000001/2013"_s}});
 
-        QVERIFY(m_amb->executar(u"UPDATE DESPESPRESTACAODOC SET ORIGEM = NULL WHERE ID = 1"_s));
+        QVERIFY(m_amb->executar(u"UPDATE DESPESPRESTACAODOC SET ORIGEM = NULL WHERE PRESTACAO = 1"_s));
         QCOMPARE(gerar("PRESTACAO_CONTAS_CONVENIO").fieldCount(), 0);
         QCOMPARE(
             log("PRESTACAO_CONTAS_CONVENIO"),

@@ -1,10 +1,12 @@
-#include "shell/BaseDados.h"
 #include "demo/Demo.h"
+#include "shell/BaseDados.h"
 #include "shell/Principal.h"
 #include "shell/Programa.h"
 #include "shell/TabelasTribunal.h"
 #include "shell/TrataErros.h"
 
+#include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,6 +69,60 @@ private slots:
         TDM dm3(msgs, QStringLiteral("demo_tres"));
         QVERIFY(dm3.conectar());
         QVERIFY2(contar(dm3, "DESPES") >= 2 * empenhos, qPrintable(QString::number(contar(dm3, "DESPES"))));
+    }
+
+    // The demo keeps the suite's codes in the suite's own forms, the forms the queries cut and
+    // compare: revenue codes 9999.99.99.99, dotted economic categories, the budget unit as power,
+    // organ, unit and a digit, the functional code function.sub-function.programme.project.
+    void codigosNaFormaDoSuite_data()
+    {
+        QTest::addColumn<QString>("consulta");
+        QTest::addColumn<QString>("forma");
+        QTest::newRow("RECDIS.CODRE") << QStringLiteral("SELECT CODRE FROM RECDIS")
+                                      << QStringLiteral("\\d{4}\\.\\d{2}\\.\\d{2}\\.\\d{2}");
+        QTest::newRow("DESDIS.CATEC") << QStringLiteral("SELECT CATEC FROM DESDIS")
+                                      << QStringLiteral("\\d\\.\\d\\.\\d{2}\\.\\d{2}\\.\\d{2}");
+        QTest::newRow("DESPES.CATEC") << QStringLiteral("SELECT CATEC FROM DESPES WHERE CATEC IS NOT NULL")
+                                      << QStringLiteral("\\d\\.\\d\\.\\d{2}\\.\\d{2}\\.\\d{2}");
+        // The category's pieces are those of the allocation's classification columns.
+        QTest::newRow("DESDIS.CATEC partes")
+            << QStringLiteral(
+                   "SELECT CATEC || '|' || CATEGORIA || '.' || GRUPO || '.' || MODALIDADE || '.' || "
+                   "ELEMENTO || '.' || DESDOBRO FROM DESDIS")
+            << QStringLiteral("([\\d.]+)\\|\\1");
+        // Characters 3-4 of the budget unit are the organ and 5-6 the unit.
+        QTest::newRow("DESDIS.CODLO")
+            << QStringLiteral("SELECT CODLO || '|' || PODER || ORGAO || UNIDADE FROM DESDIS")
+            << QStringLiteral("(\\d{6})\\d\\|\\1");
+        QTest::newRow("DESDIS.CFPRO")
+            << QStringLiteral(
+                   "SELECT CFPRO || '|' || FUNCAO || '.' || SUBFUNCAO || '.' || PROGRAMA || '.' || "
+                   "PROJATIV FROM DESDIS")
+            << QStringLiteral("(\\d{2}\\.\\d{3}\\.\\d{4}\\.\\d{4})\\|\\1");
+    }
+
+    void codigosNaFormaDoSuite()
+    {
+        QFETCH(QString, consulta);
+        QFETCH(QString, forma);
+        QTemporaryDir dir;
+        Demo::Opcoes o;
+        o.pasta = dir.path() + QStringLiteral("/demo");
+        QCOMPARE(Demo::criarInstalacao(o), QString());
+        Programa::definirPasta(o.pasta);
+        MensageiroGravado msgs;
+        TDM dm(msgs, QStringLiteral("demo_codigos"));
+        QVERIFY(dm.conectar());
+        QSqlQuery q(dm.Conexao());
+        QVERIFY2(q.exec(consulta), qPrintable(q.lastError().text()));
+        const QRegularExpression re(QRegularExpression::anchoredPattern(forma));
+        int linhas = 0;
+        while (q.next()) {
+            ++linhas;
+            const QString valor = q.value(0).toString();
+            QVERIFY2(re.match(valor).hasMatch(), qPrintable(valor));
+        }
+        QVERIFY(linhas > 0);
     }
 
     void opcoesInvalidas()

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TstSchema : public QObject
 {
     Q_OBJECT
@@ -24,6 +26,8 @@ private slots:
 
     void colunasDoModulo_data();
     void colunasDoModulo();
+    void visoesDoSuite_data();
+    void visoesDoSuite();
     void dadosBase();
     void codigoZeroRecebeProximo();
     void codigoProprioNaoColide();
@@ -210,6 +214,34 @@ void TstSchema::colunasDoModulo()
         QCOMPARE(q.value(3).toInt(), tamanho == 15 && coluna == u"QUANTIDADE" ? -1 : -2);
     }
     QCOMPARE(q.value(4).toInt() == 1, obrigatorio);
+}
+
+// The suite's views carry exactly the columns the module reads of them: a real suite database
+// has no other, so a query relying on one would fail there.
+void TstSchema::visoesDoSuite_data()
+{
+    QTest::addColumn<QString>("visao");
+    QTest::addColumn<QStringList>("colunas");
+    QTest::newRow("VIEWVAPAG") << u"VIEWVAPAG"_s
+                               << QStringList{u"PKEMP"_s, u"NUMSUB"_s, u"DTPAG"_s, u"VAPAG"_s};
+    QTest::newRow("VIEWLIQ") << u"VIEWLIQ"_s
+                             << QStringList{u"PKEMP"_s, u"NUMSUB"_s, u"NUMSUBA"_s, u"DATAE"_s, u"VADEM"_s,
+                                            u"VAPAG"_s, u"DOC"_s,    u"PRODU"_s,   u"VENCI"_s, u"DTPAG"_s};
+}
+
+void TstSchema::visoesDoSuite()
+{
+    QFETCH(QString, visao);
+    QFETCH(QStringList, colunas);
+    QSqlQuery q(banco());
+    QVERIFY(q.prepare(u"SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? "
+                      "ORDER BY RDB$FIELD_POSITION"_s));
+    q.addBindValue(visao);
+    QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+    QStringList encontradas;
+    while (q.next())
+        encontradas << q.value(0).toString();
+    QCOMPARE(encontradas, colunas);
 }
 
 void TstSchema::dadosBase()
