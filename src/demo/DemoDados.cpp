@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include <array>
+#include <set>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
@@ -744,7 +745,8 @@ void preencherContratos(QSqlDatabase db, int ano, int escala)
                         QStringLiteral("TOTAL")});
     QSqlQuery empenhoDoMes(db);
     empenhoDoMes.prepare(QStringLiteral(
-        "SELECT FIRST 1 A.PKEMP, A.DATAE, A.VADEM FROM DESPES A INNER JOIN DESDIS D ON D.FICHA = A.FICHA "
+        "SELECT FIRST 1 A.PKEMP, A.DATAE, CAST(A.VADEM AS VARCHAR(24)) FROM DESPES A INNER JOIN DESDIS D "
+        "ON D.FICHA = A.FICHA "
         "WHERE D.EMPRESA = 1 AND A.CONVENIO IS NULL AND A.VADEM > 0 AND A.DATAE BETWEEN ? AND ? ORDER BY "
         "A.PKEMP"));
     QSqlQuery vincular(db);
@@ -981,7 +983,8 @@ void preencherDespesa(QSqlDatabase db, int ano, int escala)
 
     QSqlQuery escolha(db);
     escolha.prepare(QStringLiteral(
-        "SELECT FIRST 2 A.PKEMP, A.DATAE, A.VADEM, A.FICHA, A.CODIF FROM DESPES A INNER JOIN DESDIS D "
+        "SELECT FIRST 2 A.PKEMP, A.DATAE, CAST(A.VADEM * 100 AS BIGINT), A.FICHA, A.CODIF FROM DESPES A "
+        "INNER JOIN DESDIS D "
         "ON D.FICHA = A.FICHA WHERE A.TPEM IN ('OR', 'GL', 'ES') AND D.EXTRA = 'N' AND D.EMPRESA = ? AND "
         "A.DATAE BETWEEN ? AND ? AND NOT EXISTS (SELECT 1 FROM DESSUB S WHERE S.PKEMP = A.PKEMP) "
         "ORDER BY A.PKEMP"));
@@ -1004,7 +1007,7 @@ void preencherDespesa(QSqlDatabase db, int ano, int escala)
             QList<Escolhido> escolhidos;
             while (escolha.next())
                 escolhidos.append({escolha.value(0).toInt(), escolha.value(1).toDate(),
-                                   qRound64(escolha.value(2).toDouble() * 100.0), escolha.value(3).toInt(),
+                                   escolha.value(2).toLongLong(), escolha.value(3).toInt(),
                                    escolha.value(4).toInt()});
             escolha.finish();
             for (qsizetype k = 0; k < escolhidos.size(); ++k) {
@@ -1086,7 +1089,9 @@ void tiparDocumentosDeNotas(QSqlDatabase db, int ano)
     notas.addBindValue(QDate(ano, 12, 31));
     if (!notas.exec())
         throw std::runtime_error(notas.lastError().text().toStdString());
-    QSet<int> sequencias;
+    // In ascending order: a hash set's order changes from one run to the next, and the rows are
+    // written in this order.
+    std::set<int> sequencias;
     while (notas.next()) {
         const QString digitos = Funcoes::StrZero(10, Funcoes::OnlyDigit(notas.value(0).toString()));
         sequencias.insert(digitos.right(5).toInt());
@@ -1097,7 +1102,7 @@ void tiparDocumentosDeNotas(QSqlDatabase db, int ano)
                        {QStringLiteral("CODIGO"), QStringLiteral("DD_NUMERO"), QStringLiteral("DD_EXERCICIO"),
                         QStringLiteral("DD_MESCOMPETENCIA"), QStringLiteral("TDD_CODIGO"),
                         QStringLiteral("DD_NOMEARQPDF"), QStringLiteral("TIPO")});
-    for (int seq : std::as_const(sequencias)) {
+    for (int seq : sequencias) {
         const QString numero = Funcoes::StrZero(11, QString::number(seq)) + u'/' + anoTexto;
         const QString nome =
             QStringLiteral("DD_") + anoTexto + QStringLiteral("12_") + Funcoes::IntZero(5, seq);

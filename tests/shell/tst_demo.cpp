@@ -5,6 +5,7 @@
 #include "shell/TabelasTribunal.h"
 #include "shell/TrataErros.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -14,6 +15,25 @@
 class TstDemo : public QObject
 {
     Q_OBJECT
+
+    QTemporaryDir m_compartilhada;
+
+    /// One demo installation that several checks read; the program's folder points to it.
+    bool instalacaoCompartilhada()
+    {
+        const QString pasta = m_compartilhada.path() + QStringLiteral("/demo");
+        if (!QFileInfo::exists(pasta)) {
+            Demo::Opcoes o;
+            o.pasta = pasta;
+            const QString erro = Demo::criarInstalacao(o);
+            if (!erro.isEmpty()) {
+                qWarning() << erro;
+                return false;
+            }
+        }
+        Programa::definirPasta(pasta);
+        return true;
+    }
 
     static int contar(TDM &dm, const char *tabela)
     {
@@ -105,11 +125,7 @@ private slots:
     {
         QFETCH(QString, consulta);
         QFETCH(QString, forma);
-        QTemporaryDir dir;
-        Demo::Opcoes o;
-        o.pasta = dir.path() + QStringLiteral("/demo");
-        QCOMPARE(Demo::criarInstalacao(o), QString());
-        Programa::definirPasta(o.pasta);
+        QVERIFY(instalacaoCompartilhada());
         MensageiroGravado msgs;
         TDM dm(msgs, QStringLiteral("demo_codigos"));
         QVERIFY(dm.conectar());
@@ -123,6 +139,27 @@ private slots:
             QVERIFY2(re.match(valor).hasMatch(), qPrintable(valor));
         }
         QVERIFY(linhas > 0);
+    }
+
+    // The December invoices' documents are typed in ascending order of their sequence, so the
+    // demo is the same on every run (the files list them in the order they were stored).
+    void documentosDasNotasEmOrdem()
+    {
+        QVERIFY(instalacaoCompartilhada());
+        MensageiroGravado msgs;
+        TDM dm(msgs, QStringLiteral("demo_documentos"));
+        QVERIFY(dm.conectar());
+        QSqlQuery q(dm.Conexao());
+        QVERIFY2(q.exec(QStringLiteral("SELECT DD_NUMERO FROM TCEMT_DOCDIVERSOS WHERE DD_MESCOMPETENCIA = 12 "
+                                       "AND TDD_CODIGO = 5 ORDER BY CODIGO")),
+                 qPrintable(q.lastError().text()));
+        QStringList numeros;
+        while (q.next())
+            numeros << q.value(0).toString();
+        QVERIFY(numeros.size() > 3);
+        QStringList ordenados = numeros;
+        ordenados.sort();
+        QCOMPARE(numeros, ordenados);
     }
 
     void opcoesInvalidas()
