@@ -6,8 +6,7 @@
 #include "aplic/Geradores.h"
 #include "shell/BaseDados.h"
 #include "shell/TrataErros.h"
-#include "support/ArquivosTeste.h"
-#include "support/InstalacaoTeste.h"
+#include "support/AmbienteGeracao.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using ArquivosTeste::Campos;
+using Campos = AmbienteGeracao::Campos;
 
 const QVariant kNulo{QMetaType::fromType<QString>()};
 
@@ -57,22 +56,12 @@ class TstDespesa : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<InstalacaoTeste> m_inst;
-    MensageiroGravado m_msgs;
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<Aplic2013> g;
+    std::unique_ptr<AmbienteGeracao> m_amb;
+    Aplic2013 *g = nullptr;
 
-    QString saida() const { return m_inst->raiz() + u"/saida/"_s; }
+    bool exec(const QString &sql, const QVariantList &valores = {}) { return m_amb->executar(sql, valores); }
 
-    bool exec(const QString &sql, const QVariantList &valores = {})
-    {
-        return ArquivosTeste::executar(m_dm->Conexao(), sql, valores);
-    }
-
-    bool inserir(const char *tabela, const QVariantMap &valores)
-    {
-        return ArquivosTeste::inserir(m_dm->Conexao(), tabela, valores);
-    }
+    bool inserir(const char *tabela, const QVariantMap &valores) { return m_amb->inserir(tabela, valores); }
 
     /// A budgetary allocation of `empresa`: organ 02, unit 01, function 12, sub-function 361.
     bool ficha(int codigo, int empresa, const QVariantMap &outros = {})
@@ -160,10 +149,9 @@ class TstDespesa : public QObject
     }
 
     /// An invoice of liquidation `numsub` of commitment 1 (model 1, series 1, 150.75).
-    bool nota(int id, int numsub, const QString &numero, const QDate &data, const QVariantMap &outros = {})
+    bool nota(int numsub, const QString &numero, const QDate &data, const QVariantMap &outros = {})
     {
-        QVariantMap v{{u"ID"_s, id},
-                      {u"PKEMP"_s, 1},
+        QVariantMap v{{u"PKEMP"_s, 1},
                       {u"NUMSUB"_s, numsub},
                       {u"SERIE"_s, u"1"_s},
                       {u"NOTA"_s, numero},
@@ -211,7 +199,7 @@ class TstDespesa : public QObject
     }
 
     /// Runs a generator; the file it saved, read back (no fields when none was saved).
-    DataSet gerar(const char *tipo) { return ArquivosTeste::gerar(*g, tipo); }
+    DataSet gerar(const char *tipo) { return m_amb->gerarELer(tipo); }
 
     /// The log: "ERRO|description|resolver" (or "ADVERTENCIA|…"), in order.
     QStringList log() const
@@ -227,24 +215,19 @@ class TstDespesa : public QObject
 
     static QStringList coluna(const DataSet &ds, const char *campo)
     {
-        return ArquivosTeste::coluna(ds, campo);
+        return AmbienteGeracao::coluna(ds, campo);
     }
 
     static void confere(const DataSet &ds, int linha, const Campos &esperado)
     {
-        const QString diferenca = ArquivosTeste::diferenca(ds, linha, esperado);
-        QVERIFY2(diferenca.isEmpty(), qPrintable(diferenca));
+        AmbienteGeracao::confere(ds, linha, esperado);
     }
 
 private slots:
     void initTestCase()
     {
-        m_inst = std::make_unique<InstalacaoTeste>();
-        QVERIFY(m_inst->valida());
-        const QString erro = m_inst->criarBanco();
-        QVERIFY2(erro.isEmpty(), qPrintable(erro));
-        m_dm = std::make_unique<TDM>(m_msgs, u"despesa"_s);
-        QVERIFY(m_dm->conectar());
+        m_amb = std::make_unique<AmbienteGeracao>();
+        QVERIFY(m_amb->valido());
     }
 
     void init()
@@ -252,16 +235,8 @@ private slots:
         for (const char *t : kTabelas)
             QVERIFY(exec(u"DELETE FROM "_s + QString::fromLatin1(t)));
         QVERIFY(exec(u"UPDATE CADCLI SET TCEMT_NUMLIC = 'S', TCEMT_CONTA = 'R', MEXER = 2013"_s));
-        QDir(saida()).removeRecursively();
-        g = std::make_unique<Aplic2013>(*m_dm, m_msgs);
-        g->Caminho = saida();
-        g->Ano = u"2013"_s;
-        g->Entidade = u"1"_s;
-        g->Pasta = u"MENSAL\\"_s;
-        g->TipoPasta = u"MENSAL"_s;
-        g->Mes = u"03"_s;
-        g->iniciarExecucao();
-        QDir().mkpath(g->pastaNativa());
+        m_amb->novoFrame();
+        g = m_amb->g.get();
         QVERIFY(inserir(
             "DESFOR",
             {{u"CODIF"_s, 7}, {u"NOME"_s, u"PAPELARIA CENTRAL LTDA"_s}, {u"INSMF"_s, u"04252011000110"_s}}));
@@ -270,13 +245,7 @@ private slots:
         QVERIFY(ficha(1, 1));
     }
 
-    void cleanup() { g.reset(); }
-
-    void cleanupTestCase()
-    {
-        m_dm.reset();
-        m_inst.reset();
-    }
+    void cleanupTestCase() { m_amb.reset(); }
 
     // ---------------------------------------------------------------------------- EMPENHO
 
@@ -634,7 +603,9 @@ private slots:
         QVERIFY(empenho(4, 15, QDate(2013, 3, 5)));
         const DataSet ds = gerar("EMPENHO_OBRA_PROJETO");
         QCOMPARE(log(), QStringList());
-        QCOMPARE(ds.recordCount(), 2);
+        // Every commitment with a type, a blank one included; none without.
+        QCOMPARE(coluna(ds, "EMP_Numero"),
+                 (QStringList{u"000012/2013"_s, u"000013/2013"_s, u"000014/2013"_s}));
         confere(ds, 0,
                 {{"EMPOP_Tipo", u"2"_s},
                  {"ORG_Codigo", u"02"_s},
@@ -642,6 +613,7 @@ private slots:
                  {"EMP_Numero", u"000012/2013"_s},
                  {"EMPOP_Codigo", u"OB-2013-7"_s}});
         confere(ds, 1, {{"EMPOP_Tipo", u"1"_s}, {"EMPOP_Codigo", QString()}});
+        confere(ds, 2, {{"EMPOP_Tipo", u"1"_s}, {"EMPOP_Codigo", QString()}});
     }
 
     void liquidacaoFonte()
@@ -799,13 +771,55 @@ private slots:
                  {"CCBCO_Tipo", QString()}});
     }
 
+    // One cheque drawn on several accounts adds up to one record, to the cent: amounts of 15
+    // digits summed as doubles came out a few cents off.
+    void pagamentoDocumentoSomaExata_data()
+    {
+        QTest::addColumn<QStringList>("parcelas");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("0.10 + 0.20") << QStringList{u"0.10"_s, u"0.20"_s} << u"0.30"_s;
+        QTest::newRow("centavos em sete contas") << QStringList(7, u"0.01"_s) << u"0.07"_s;
+        QTest::newRow("seis contas de 15 digitos")
+            << QStringList(6, u"9999999999999.99"_s) << u"59999999999999.94"_s;
+        QTest::newRow("dez contas de 15 digitos")
+            << QStringList(10, u"9999999999999.99"_s) << u"99999999999999.90"_s;
+    }
+    void pagamentoDocumentoSomaExata()
+    {
+        QFETCH(QStringList, parcelas);
+        QFETCH(QString, esperado);
+        QVERIFY(contas());
+        QVERIFY(empenho(1, 12, QDate(2013, 2, 1)));
+        QVERIFY(liquidacao(1, 1, QDate(2013, 2, 5), u"900"_s));
+        for (int i = 0; i < parcelas.size(); ++i) {
+            const int conta = 10 + i;
+            QVERIFY(inserir("DESCON", {{u"CONTA"_s, conta},
+                                       {u"EMPRESA"_s, 1},
+                                       {u"BANCO"_s, u"001"_s},
+                                       {u"AGENCIA"_s, u"1234-5"_s},
+                                       {u"CONTAC"_s, u"7-%1"_s.arg(conta)},
+                                       {u"BALCO"_s, u"31140100000"_s},
+                                       {u"CLASSPI"_s, 0}}));
+            QVERIFY(rateio(i + 1, 1, 1, 100, QDate(2013, 3, 8), parcelas[i], conta));
+        }
+        QVERIFY(exec(u"UPDATE RATEIO_PAGAMENTO SET CHEQN = '850012'"_s));
+        const DataSet ds = gerar("PAGAMENTO_EMPENHO_DOCUMENTO");
+        QCOMPARE(log(), QStringList());
+        QCOMPARE(ds.recordCount(), 1);
+        confere(ds, 0,
+                {{"PGTODOC_NumDocumento", u"850012"_s},
+                 {"PGTO_Numero", u"000100/2013"_s},
+                 {"PGTODOC_Valor", esperado},
+                 {"CCBCO_Numero", u"10"_s}});
+    }
+
     // ------------------------------------------------------------------------------ withholdings
 
     void descontoLiquidado()
     {
-        QVERIFY(receita(50, u"9112.01"_s, u"21111020100"_s));
-        QVERIFY(receita(51, u"9199.99"_s, u"21889000000"_s));
-        QVERIFY(receita(52, u"9113.05.01"_s, u"21889000000"_s));
+        QVERIFY(receita(50, u"9112.01.00.00"_s, u"21111020100"_s));
+        QVERIFY(receita(51, u"9199.99.00.00"_s, u"21889000000"_s));
+        QVERIFY(receita(52, u"9113.05.01.00"_s, u"21889000000"_s));
         QVERIFY(empenho(1, 12, QDate(2013, 2, 1)));
         QVERIFY(liquidacao(1, 1, QDate(2013, 2, 5), u"900"_s));
         QVERIFY(ordem(100, 1, 1, QDate(2013, 3, 8), QDate(2013, 3, 8)));
@@ -832,8 +846,8 @@ private slots:
 
     void estornoDescontoLiquidado()
     {
-        QVERIFY(receita(50, u"9112.01"_s, u"21113010000"_s));
-        QVERIFY(receita(51, u"9112.02"_s, u"21112010000"_s));
+        QVERIFY(receita(50, u"9112.01.00.00"_s, u"21113010000"_s));
+        QVERIFY(receita(51, u"9112.02.00.00"_s, u"21112010000"_s));
         QVERIFY(empenho(1, 12, QDate(2013, 2, 1), {{u"ELEMENTO"_s, u"11"_s}}));
         QVERIFY(liquidacao(1, 1, QDate(2013, 2, 5), u"900"_s));
         QVERIFY(liquidacao(1, 2, QDate(2013, 3, 5), u"-100"_s, {{u"NUMSUBA"_s, 1}}));
@@ -856,7 +870,7 @@ private slots:
 
     void descontoLiquidadoPago()
     {
-        QVERIFY(receita(50, u"9112.01"_s, u"21111020100"_s));
+        QVERIFY(receita(50, u"9112.01.00.00"_s, u"21111020100"_s));
         QVERIFY(contas());
         QVERIFY(empenho(1, 12, QDate(2013, 2, 1)));
         QVERIFY(liquidacao(1, 1, QDate(2013, 2, 5), u"900"_s));
@@ -905,7 +919,7 @@ private slots:
 
     void estornoDescontoPago()
     {
-        QVERIFY(receita(50, u"9112.01"_s, u"21111030100"_s));
+        QVERIFY(receita(50, u"9112.01.00.00"_s, u"21111030100"_s));
         QVERIFY(contas());
         QVERIFY(empenho(1, 12, QDate(2013, 2, 1)));
         QVERIFY(liquidacao(1, 1, QDate(2013, 2, 5), u"900"_s));
@@ -948,15 +962,15 @@ private slots:
         QVERIFY(empenho(1, 12, QDate(2013, 2, 1)));
         QVERIFY(liquidacao(1, 1, QDate(2013, 7, 1), u"900"_s));
         QVERIFY(liquidacao(1, 2, QDate(2013, 7, 1), u"50"_s, {{u"DOC"_s, u"RECIBO"_s}}));
-        QVERIFY(nota(1, 1, u"000000001234"_s, QDate(2013, 7, 2),
+        QVERIFY(nota(1, u"000000001234"_s, QDate(2013, 7, 2),
                      {{u"MODELO_NF"_s, u"NFS-e (ISS)"_s},
                       {u"NOTAFISCAL_PDF"_s, u"..\\..\\outra\\NF1234.PDF"_s},
                       {u"SERIE"_s, kNulo},
                       {u"NUMERO_COMPROV"_s, u"123456789"_s}}));
-        QVERIFY(nota(2, 1, u"000000005678"_s, QDate(2013, 7, 3)));
-        QVERIFY(nota(3, 1, u"000000009999"_s, QDate(2013, 7, 4), {{u"NOTAFISCAL_PDF"_s, u"FALTA.PDF"_s}}));
-        QVERIFY(nota(4, 1, u"000000000000"_s, QDate(2013, 7, 4)));
-        QVERIFY(nota(5, 2, u"000000000077"_s, QDate(2013, 7, 4)));
+        QVERIFY(nota(1, u"000000005678"_s, QDate(2013, 7, 3)));
+        QVERIFY(nota(1, u"000000009999"_s, QDate(2013, 7, 4), {{u"NOTAFISCAL_PDF"_s, u"FALTA.PDF"_s}}));
+        QVERIFY(nota(1, u"000000000000"_s, QDate(2013, 7, 4)));
+        QVERIFY(nota(2, u"000000000077"_s, QDate(2013, 7, 4)));
         const DataSet ds = gerar("NOTA_FISCAL");
         const QString resolver = u"Módulo Contas > Despesa > Liquidação > Numero das Notas Fiscais"_s;
         QCOMPARE(log(),
@@ -997,15 +1011,30 @@ private slots:
         QVERIFY(empenho(1, 12, QDate(2013, 2, 1)));
         QVERIFY(liquidacao(1, 1, QDate(2013, 6, 1), u"900"_s));
         // Before July 2013 no PDF is asked for; an electronic invoice needs its access key.
-        QVERIFY(nota(1, 1, u"000000001234"_s, QDate(2013, 6, 30)));
-        QVERIFY(nota(2, 1, u"000000001235"_s, QDate(2013, 6, 30), {{u"MODELO_NF"_s, u"NF-e (ICMS)"_s}}));
+        QVERIFY(nota(1, u"000000001234"_s, QDate(2013, 6, 30)));
+        QVERIFY(nota(1, u"000000001235"_s, QDate(2013, 6, 30), {{u"MODELO_NF"_s, u"NF-e (ICMS)"_s}}));
         QCOMPARE(gerar("NOTA_FISCAL").recordCount(), 0);
         QCOMPARE(log(), QStringList{u"ERRO|Numero da NF-e não pode ser vazio (Empenho n.º 000012/2013)|"
                                     "Módulo Contas > Liquidação "_s});
     }
 
+    void reciboPagamentoEventual_data()
+    {
+        QTest::addColumn<bool>("visaoDaSuite");
+        QTest::newRow("visão do banco de teste") << false;
+        // The suite's payments view has PKEMP, NUMSUB, DTPAG and VAPAG only: the receipts are
+        // found without any other column of it.
+        QTest::newRow("visão da suíte") << true;
+    }
     void reciboPagamentoEventual()
     {
+        QFETCH(bool, visaoDaSuite);
+        if (visaoDaSuite) {
+            QVERIFY(exec(u"DROP VIEW VIEWVAPAG"_s));
+            QVERIFY(
+                exec(u"CREATE VIEW VIEWVAPAG (PKEMP, NUMSUB, DTPAG, VAPAG) AS SELECT R.PKEMP, R.NUMSUB, "
+                     "R.DTLAN, SUM(R.VALOR) FROM RATEIO_PAGAMENTO R GROUP BY R.PKEMP, R.NUMSUB, R.DTLAN"_s));
+        }
         QVERIFY(inserir("TABCATEC", {{u"CATEC"_s, u"3.3.90.36.00"_s},
                                      {u"NOME"_s, u"OUTROS SERVIÇOS DE TERCEIROS - PESSOA FÍSICA"_s}}));
         QVERIFY(empenho(
@@ -1039,7 +1068,7 @@ private slots:
         QVERIFY(exec(u"UPDATE CADCLI SET MEXER = 2011"_s));
         g->Ano = u"2011"_s;
         g->Mes = u"12"_s;
-        QVERIFY(receita(50, u"9112.01"_s, u"21111020100"_s));
+        QVERIFY(receita(50, u"9112.01.00.00"_s, u"21111020100"_s));
         QVERIFY(contas());
         QVERIFY(empenho(1, 12, QDate(2011, 2, 1)));
         QVERIFY(liquidacao(1, 1, QDate(2011, 2, 5), u"900"_s));

@@ -26,8 +26,7 @@ struct Ambiente
             return;
         g = std::make_unique<Aplic2013>(dm, msgs);
         g->Caminho = inst.raiz() + QStringLiteral("/saida/");
-        g->Pasta = QStringLiteral("MENSAL\\");
-        g->TipoPasta = QStringLiteral("MENSAL");
+        g->definirGrupo(Grupos::Grupo::Mensal);
         g->Ano = QStringLiteral("2013");
         g->Mes = QStringLiteral("01");
         g->Entidade = QStringLiteral("1");
