@@ -169,7 +169,9 @@ qsizetype commonPrefix(QByteArrayView a, QByteArrayView b)
 
 int compareBytes(QByteArrayView a, QByteArrayView b)
 {
-    const int c = std::memcmp(a.data(), b.data(), size_t(std::min(a.size(), b.size())));
+    // An empty view may hold no buffer at all, and memcmp must never see a null pointer.
+    const qsizetype n = std::min(a.size(), b.size());
+    const int c = n > 0 ? std::memcmp(a.data(), b.data(), size_t(n)) : 0;
     if (c != 0)
         return c < 0 ? -1 : 1;
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);

@@ -140,7 +140,10 @@ TFrmLicitTemp::TFrmLicitTemp(TDM &dm, Mensageiro &mensageiro, const QString &lin
 
 TFrmLicitTemp::~TFrmLicitTemp()
 {
-    // The grid and its model read the tenders, which go before the window's children do.
+    // The grid and its model read the tenders, which go before the window's children do. The
+    // grid's viewport stops reporting to this window first: while the grid is being destroyed
+    // it is no longer a grid, and the filter must not ask it for its viewport.
+    m_grade->viewport()->removeEventFilter(this);
     delete m_grade;
     delete m_modelo;
 }
