@@ -2,9 +2,9 @@
 
 #include "aplic/Grupos.h"
 #include "aplic/Layouts.h"
-#include "shell/BaseDados.h"
 #include "platform/DataPacketReader.h"
 #include "platform/DataPacketWriter.h"
+#include "shell/BaseDados.h"
 #include "shell/Funcoes.h"
 #include "shell/Programa.h"
 #include "shell/TabelasTribunal.h"
@@ -18,6 +18,7 @@
 #include <QSqlQuery>
 #include <QTime>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -90,6 +91,26 @@ void Aplic2013::iniciarExecucao()
     recriarLog();
 }
 
+int Aplic2013::tiposIndisponiveis() const
+{
+    return int(std::count_if(m_linhas.cbegin(), m_linhas.cend(),
+                             [](const LinhaArquivo &l) { return l.estado == EstadoArquivo::Indisponivel; }));
+}
+
+QString Aplic2013::textoIndisponiveis(int quantidade)
+{
+    if (quantidade <= 0)
+        return {};
+    if (quantidade == 1)
+        return QStringLiteral(
+            "1 tipo de arquivo não foi gerado porque ainda não está disponível nesta versão; "
+            "o arquivo anterior desse tipo, se houver, foi mantido.");
+    return QString::number(quantidade) +
+           QStringLiteral(
+               " tipos de arquivo não foram gerados porque ainda não estão disponíveis nesta versão; "
+               "os arquivos anteriores desses tipos, se houver, foram mantidos.");
+}
+
 QString Aplic2013::textoErros() const
 {
     return QString::number(ErrosGeral) +
@@ -153,17 +174,28 @@ bool Aplic2013::VerificaSeFazXML()
 
 bool Aplic2013::CRIAR_ARQ()
 {
-    Advertencia = false;
-    ComErros = false;
-    QtdErros = 0;
-    TipoERRO.clear();
-    consultas.limparLeis();
-    if (!VerificaSeFazXML())
+    if (!prepararArquivo())
         return false;
     if (ArqXML.isEmpty())
         m_msg.atencao(QStringLiteral("Arquivo XML não definido. Contato o Suporte!"));
     if (ArqXML.compare(kJustificativa, Qt::CaseInsensitive) != 0)
         QFile::remove(arquivoAtualNativo());
+    abrirLinha();
+    return true;
+}
+
+bool Aplic2013::prepararArquivo()
+{
+    Advertencia = false;
+    ComErros = false;
+    QtdErros = 0;
+    TipoERRO.clear();
+    consultas.limparLeis();
+    return VerificaSeFazXML();
+}
+
+void Aplic2013::abrirLinha()
+{
     LinhaArquivo l;
     l.arquivo = ArqXML;
     l.tipoArquivo = TipoPasta;
@@ -176,7 +208,6 @@ bool Aplic2013::CRIAR_ARQ()
     m_ouvinte->linhaAdicionada(m_linhaAtual);
     m_ouvinte->arquivoAtual(TipoPasta, ArqXML);
     m_ouvinte->processarEventos();
-    return true;
 }
 
 void Aplic2013::SQL(const QString &sql, const QVariantList &parametros, bool filtraEmpresa)
@@ -304,8 +335,11 @@ void Aplic2013::ProcedureVazia()
 
 void Aplic2013::GeradorIndisponivel()
 {
-    if (!CRIAR_ARQ())
+    // Not through CRIAR_ARQ: nothing is written for this type, so the file an earlier run (or
+    // an earlier version of the program) left in the folder stays as it is.
+    if (!prepararArquivo())
         return;
+    abrirLinha();
     LinhaArquivo &l = m_linhas[m_linhaAtual];
     l.registros = QStringLiteral("-");
     l.data = Funcoes::DataTexto(QDate::currentDate());
