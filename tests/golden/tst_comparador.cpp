@@ -239,7 +239,8 @@ private slots:
 
     /// Any one field of any file of the expected folder, changed, is found and named: for every
     /// packet there, every field is changed in turn (in a record chosen by the field's
-    /// position) and the comparison must report exactly that file, record and field.
+    /// position), written as a packet and read back, and the comparison must report exactly
+    /// that file, record and field. One change per file also goes through the files on disk.
     void qualquerCampoDeQualquerArquivoEsperado()
     {
         QTemporaryDir dir;
@@ -249,22 +250,33 @@ private slots:
         while (it.hasNext()) {
             const QString arquivo = it.next();
             const QString nome = QDir(esperado()).relativeFilePath(arquivo);
+            QFile f(arquivo);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray bytesOriginais = f.readAll();
             DataSet original;
             QString erro;
-            QVERIFY2(DataPacketReader::readFile(arquivo, original, &erro), qPrintable(erro));
+            QVERIFY2(DataPacketReader::readBytes(bytesOriginais, nome, original, &erro), qPrintable(erro));
             ++arquivos;
             if (original.isEmpty())
                 continue;
             for (int c = 0; c < original.fieldCount(); ++c) {
                 DataSet ds;
-                QVERIFY(DataPacketReader::readFile(arquivo, ds, &erro));
+                QVERIFY(DataPacketReader::readBytes(bytesOriginais, nome, ds, &erro));
                 const int registro = c % ds.recordCount();
                 ds.setPosition(registro);
                 ds.edit();
                 alterar(ds, c);
                 ds.post();
-                QVERIFY(gravar(copia, DataPacketWriter::toByteArray(ds)));
-                const QList<Golden::Diferenca> d = Golden::compararArquivos(nome, arquivo, copia);
+                const QByteArray bytes = DataPacketWriter::toByteArray(ds);
+                DataSet lido;
+                QVERIFY2(DataPacketReader::readBytes(bytes, nome, lido, &erro), qPrintable(erro));
+                QList<Golden::Diferenca> d;
+                if (c == 0) {
+                    QVERIFY(gravar(copia, bytes));
+                    d = Golden::compararArquivos(nome, arquivo, copia);
+                } else {
+                    d = Golden::compararPacotes(nome, original, lido);
+                }
                 QVERIFY2(d.size() == 1 && d[0].registro == registro + 1 &&
                              d[0].campo == original.fieldDef(c).name && d[0].arquivo == nome,
                          qPrintable(nome + QStringLiteral(" campo ") + original.fieldDef(c).name + u'\n' +
@@ -282,14 +294,19 @@ private slots:
         QTemporaryDir dir;
         const QString arquivo = dir.filePath(QStringLiteral("LOG_ERROS.XML"));
         DataSet log({FieldDef::text(QStringLiteral("STATUS"), 11),
-                     FieldDef::integer(QStringLiteral("REGISTRO")), FieldDef::date(QStringLiteral("DATA")),
+                     FieldDef::integer(QStringLiteral("REGISTRO")),
+                     FieldDef::text(QStringLiteral("DESCRICAO"), 200), FieldDef::date(QStringLiteral("DATA")),
                      FieldDef::time(QStringLiteral("HORA"))});
         const QDateTime inicio(QDate(2024, 5, 31), QTime(23, 59, 58, 500));
         const QDateTime fim(QDate(2024, 6, 1), QTime(0, 0, 3));
+        const QString raiz = QStringLiteral("/tmp/golden-XyZ");
         auto registro = [&](const QDateTime &m) {
             log.append();
             log.setString(u"STATUS", QStringLiteral("ERRO"));
             log.setInteger(u"REGISTRO", 7);
+            log.setString(u"DESCRICAO",
+                          QString(QStringLiteral("Arquivo ") + raiz +
+                                  QStringLiteral("/inst/SAIDA/MENSAL\\A.PDF não encontrado (n.º 7)")));
             log.setDate(u"DATA", m.date());
             log.setTime(u"HORA", QTime(m.time().hour(), m.time().minute(), m.time().second()));
             log.post();
@@ -298,13 +315,15 @@ private slots:
         registro(fim);
         QVERIFY(DataPacketWriter::save(log, arquivo));
         QString erro;
-        QVERIFY2(Golden::normalizarLog(arquivo, {QString(), inicio, fim}, &erro), qPrintable(erro));
+        QVERIFY2(Golden::normalizarLog(arquivo, {raiz, inicio, fim}, &erro), qPrintable(erro));
         DataSet lido;
         QVERIFY(DataPacketReader::readFile(arquivo, lido, &erro));
         QCOMPARE(lido.recordCount(), 2);
         for (int i = 0; i < 2; ++i) {
             QCOMPARE(lido.row(i).asDate(u"DATA"), QDate(2000, 1, 1));
             QCOMPARE(lido.row(i).asTime(u"HORA"), QTime(0, 0));
+            QCOMPARE(lido.row(i).asString(u"DESCRICAO"),
+                     QStringLiteral("Arquivo <RAIZ>/inst/SAIDA/MENSAL\\A.PDF não encontrado (n.º 7)"));
             // Nothing else is touched.
             QCOMPARE(lido.row(i).asString(u"STATUS"), QStringLiteral("ERRO"));
             QCOMPARE(lido.row(i).asInteger(u"REGISTRO"), 7);
@@ -313,8 +332,39 @@ private slots:
         // A moment outside the run is not hidden by the normalisation.
         registro(fim.addSecs(60));
         QVERIFY(DataPacketWriter::save(log, arquivo));
-        QVERIFY(!Golden::normalizarLog(arquivo, {QString(), inicio, fim}, &erro));
+        QVERIFY(!Golden::normalizarLog(arquivo, {raiz, inicio, fim}, &erro));
         QVERIFY2(erro.contains(QStringLiteral("registro 3")), qPrintable(erro));
+    }
+
+    /// Records in another order are a difference, except in a file whose source sets no order,
+    /// once its records are put in byte order (their values unchanged).
+    void ordemDosRegistros()
+    {
+        QTemporaryDir dir;
+        DataSet a = amostra(), b = amostra();
+        a.setPosition(0);
+        a.remove();
+        a.append();
+        a.setString(u"NOME", QStringLiteral("ITEM 1"));
+        a.setInteger(u"NUMERO", 1);
+        a.setString(u"VALOR", QStringLiteral("10.50"));
+        a.setDate(u"DATA", QDate(2013, 1, 1));
+        a.setTime(u"HORA", QTime(10, 1));
+        a.post();
+        QVERIFY(!Golden::compararPacotes(QStringLiteral("X.XML"), a, b).isEmpty());
+        const QString fa = dir.filePath(QStringLiteral("a.XML")), fb = dir.filePath(QStringLiteral("b.XML"));
+        QVERIFY(gravar(fa, DataPacketWriter::toByteArray(a)));
+        QVERIFY(gravar(fb, DataPacketWriter::toByteArray(b)));
+        QString erro;
+        QVERIFY2(Golden::normalizarOrdem(fa, &erro), qPrintable(erro));
+        QVERIFY2(Golden::normalizarOrdem(fb, &erro), qPrintable(erro));
+        QCOMPARE(Golden::compararArquivos(QStringLiteral("X.XML"), fa, fb).size(), 0);
+        DataSet lido;
+        QVERIFY(DataPacketReader::readFile(fa, lido, &erro));
+        QCOMPARE(lido.recordCount(), 3);
+        QCOMPARE(lido.row(0).asString(u"NOME"), QStringLiteral("ITEM 1"));
+        QCOMPARE(lido.row(2).asString(u"VALOR"), QStringLiteral("30.50"));
+        QCOMPARE(Golden::arquivosSemOrdem(), QStringList{QStringLiteral("DOCUMENTO_DIVERSO.XML")});
     }
 
     void normalizacaoDoTexto()

@@ -311,14 +311,63 @@ bool normalizarLog(const QString &arquivo, const Normalizacao &n, QString *erro)
             return false;
         }
     }
+    // Messages name files in the output folder, under the temporary root.
+    QList<int> textos;
+    for (int c = 0; c < log.fieldCount(); ++c)
+        if (log.fieldDef(c).kind == FieldKind::Text || log.fieldDef(c).kind == FieldKind::Memo)
+            textos << c;
     for (int i = 0; i < log.recordCount(); ++i) {
         log.setPosition(i);
         log.edit();
         log.setDate(data, QDate(2000, 1, 1));
         log.setTime(hora, QTime(0, 0));
+        if (!n.raiz.isEmpty())
+            for (int c : std::as_const(textos)) {
+                const QString t = log.asString(c);
+                const QString novo = QString::fromUtf8(normalizarTexto(t.toUtf8(), {n.raiz, {}, {}}));
+                if (novo != t)
+                    log.setString(c, novo);
+            }
         log.post();
     }
     return DataPacketWriter::save(log, arquivo, erro);
+}
+
+const QStringList &arquivosSemOrdem()
+{
+    static const QStringList lista = {QStringLiteral("DOCUMENTO_DIVERSO.XML")};
+    return lista;
+}
+
+bool normalizarOrdem(const QString &arquivo, QString *erro)
+{
+    const QByteArray bytes = ler(arquivo);
+    const QByteArray abre = "<ROWDATA>", fecha = "</ROWDATA>";
+    const qsizetype de = bytes.indexOf(abre), ate = bytes.lastIndexOf(fecha);
+    if (de < 0 || ate < de) {
+        *erro = arquivo + QStringLiteral(": sem ROWDATA");
+        return false;
+    }
+    // A "<" inside a value is written &lt;, so every "<ROW " starts a record.
+    const QByteArray corpo = bytes.mid(de + abre.size(), ate - de - abre.size());
+    QList<QByteArray> registros;
+    for (qsizetype i = corpo.indexOf("<ROW "); i >= 0;) {
+        const qsizetype proximo = corpo.indexOf("<ROW ", i + 1);
+        registros << corpo.mid(i, proximo < 0 ? -1 : proximo - i);
+        i = proximo;
+    }
+    if (registros.join() != corpo) {
+        *erro = arquivo + QStringLiteral(": ROWDATA com algo além de registros");
+        return false;
+    }
+    std::sort(registros.begin(), registros.end());
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly)) {
+        *erro = f.errorString();
+        return false;
+    }
+    f.write(bytes.left(de + abre.size()) + registros.join() + bytes.mid(ate));
+    return true;
 }
 
 QByteArray normalizarTexto(const QByteArray &texto, const Normalizacao &n)
