@@ -153,7 +153,7 @@ int comandoGerar(const QStringList &args)
     if (!e.local.endsWith(u'/') && !e.local.endsWith(u'\\'))
         e.local += u'/';
     const QString pastaSaida = TrataErros::CaminhoNativo(e.local);
-    const QFileInfo infoSaida(pastaSaida);
+    const QFileInfo infoSaida(QDir::cleanPath(pastaSaida));
     if (infoSaida.exists() && !infoSaida.isDir())
         return cli::erroDeUso(QStringLiteral("A pasta de saída não pode ser criada: ") + o.valor("saida") +
                               QStringLiteral(" é um arquivo."));

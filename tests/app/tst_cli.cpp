@@ -45,6 +45,8 @@ QStringList arquivosDaLista(const QByteArray &saida)
 }
 
 /// Every file under `pasta` with a digest of its bytes: what "nothing written" is checked on.
+/// The database file is only checked to be there: the Firebird engine rewrites its header at
+/// every connection, which the option checks that need the database (the entity) make.
 QMap<QString, QByteArray> retrato(const QString &pasta)
 {
     QMap<QString, QByteArray> r;
@@ -53,7 +55,7 @@ QMap<QString, QByteArray> retrato(const QString &pasta)
     while (it.hasNext()) {
         const QString f = it.next();
         QByteArray d = "pasta";
-        if (it.fileInfo().isFile()) {
+        if (it.fileInfo().isFile() && it.fileInfo().suffix().compare(u"FDB"_s, Qt::CaseInsensitive) != 0) {
             QFile arq(f);
             if (arq.open(QIODevice::ReadOnly))
                 d = QCryptographicHash::hash(arq.readAll(), QCryptographicHash::Sha1).toHex();
@@ -121,12 +123,13 @@ class TstCli : public QObject
             TDM dm(msgs, u"tst_cli"_s);
             if (!dm.conectar())
                 return false;
-            QSqlQuery q(dm.Conexao());
-            for (const QString &c : comandos)
-                ok = q.exec(c) && ok;
-            if (valor && q.isSelect() && q.next())
-                *valor = q.value(0);
-            q.finish();
+            {
+                QSqlQuery q(dm.Conexao());
+                for (const QString &c : comandos)
+                    ok = q.exec(c) && ok;
+                if (valor && q.isSelect() && q.next())
+                    *valor = q.value(0);
+            }
             dm.desconectar();
         }
         Programa::definirPasta({});
@@ -168,10 +171,10 @@ private slots:
                                   << "Mês inválido: 13 (informe de 01 a 12)";
         QTest::newRow("month 00") << gerar + QStringList{u"--grupos"_s, u"mensal"_s,  u"--mes"_s,
                                                          u"00"_s,       u"--saida"_s, nova}
-                                  << "Mês inválido: 00";
+                                  << "Mês inválido: 00 (informe de 01 a 12)";
         QTest::newRow("month not a number")
             << gerar + QStringList{u"--grupos"_s, u"mensal"_s, u"--mes"_s, u"1o"_s, u"--saida"_s, nova}
-            << "Mês inválido: 1o";
+            << "Mês inválido: 1o (informe de 01 a 12)";
         QTest::newRow("monthly without month")
             << gerar + QStringList{u"--grupos"_s, u"mensal"_s, u"--saida"_s, nova}
             << "Informe o mês do grupo mensal: --mes MM";
@@ -229,7 +232,10 @@ private slots:
         QVERIFY2(erros.contains(u"Comandos:"_s), qPrintable(erros));
         QVERIFY2(r.saida.isEmpty(), qPrintable(r.textos()));
         QVERIFY(!QFileInfo::exists(tmp.path() + u"/nova"_s));
-        QCOMPARE(retrato(m_inst), antes);
+        const auto depois = retrato(m_inst);
+        for (auto it = depois.cbegin(); it != depois.cend(); ++it)
+            QVERIFY2(antes.value(it.key()) == it.value(), qPrintable(u"alterado: "_s + it.key()));
+        QCOMPARE(depois.keys(), antes.keys());
     }
 
     void semArgumentosMostraUso()

@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 QString ExecucaoCli::textos() const
 {
@@ -23,6 +24,10 @@ ExecucaoCli executar(const QStringList &args)
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("TCEMT_HOME"));
+    // A runtime folder of its own (private, as Qt wants it), so that what the tool prints does
+    // not depend on the session it runs in.
+    const QTemporaryDir runtime;
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     p.setProcessEnvironment(env);
     p.start(executavel(), args);

@@ -22,7 +22,8 @@ namespace Cli {
 QString executavel();
 
 /// Runs `tcemt-cli args...` and waits for it (ten minutes at most). TCEMT_HOME is removed from
-/// its environment, so only `--pasta-programa` chooses the program's folder.
+/// its environment, so only `--pasta-programa` chooses the program's folder, and it gets a
+/// private XDG_RUNTIME_DIR, so Qt prints no warning about the session.
 ExecucaoCli executar(const QStringList &args);
 
 } // namespace Cli
