@@ -163,7 +163,7 @@ int comandoGerar(const QStringList &args)
     TDM dm(msg);
     const Principal::Inicio inicio = Principal::FormShow(dm, msg);
     if (!inicio.ok)
-        return 2;
+        return cli::Parada;
 
     // The entity line, as the window's list writes it.
     {
