@@ -1,7 +1,5 @@
 #include "aplic/ConsultaGeral.h"
 
-#include "shell/Funcoes.h"
-
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QSqlError>
@@ -25,14 +23,11 @@ QString textoRegional(const QVariant &v)
     case QMetaType::QTime:
         return v.toTime().toString(QStringLiteral("hh:mm:ss"));
     case QMetaType::Double:
-    case QMetaType::Float: {
-        QString t = QString::number(v.toDouble(), 'f', 4);
-        while (t.endsWith(u'0'))
-            t.chop(1);
-        if (t.endsWith(u'.'))
-            t.chop(1);
-        return t.replace(u'.', u',');
-    }
+    case QMetaType::Float:
+        // A double column: its shortest decimal text, which reads back as the same double.
+        if (const auto d = Decimal::deVariant(v))
+            return d->texto(u',');
+        return v.toString();
     case QMetaType::QString: {
         // NUMERIC columns arrive as exact text with a point.
         return v.toString();
@@ -60,11 +55,13 @@ void ConsultaGeral::abrir(QSqlDatabase db, const QString &sql, const QVariantLis
         throw std::runtime_error(m_q.lastError().text().toStdString());
     const QSqlRecord r = m_q.record();
     m_decimal.resize(r.count());
+    m_casas.resize(r.count());
     for (int i = 0; i < r.count(); ++i) {
         m_colunas.insert(r.fieldName(i).toUpper(), i);
         // Exact decimals arrive as text; the column's own type tells them from texts.
         const int tipo = r.field(i).metaType().id();
         m_decimal[i] = tipo == QMetaType::Double || tipo == QMetaType::Float;
+        m_casas[i] = qMax(0, r.field(i).precision()); // the driver gives a NUMERIC's scale here
     }
     m_entidade = entidade;
     m_colEmpresa = entidade > 0 ? m_colunas.value(QStringLiteral("EMPRESA"), -1) : -1;
@@ -135,7 +132,7 @@ QString ConsultaGeral::asString(const QString &nome) const
     const int c = coluna(nome);
     const QVariant v = m_q.value(c);
     if (v.typeId() == QMetaType::QString && m_decimal[c] && !v.isNull())
-        return Funcoes::TextoDecimal(v.toString()).replace(u'.', u','); // the regional comma
+        return numero(c, v).semZerosFinais().texto(u','); // the regional comma
     return textoRegional(v);
 }
 
@@ -148,8 +145,25 @@ QString ConsultaGeral::asDecimal(const QString &nome) const
     if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
         return textoRegional(v).replace(u',', u'.');
     // The driver writes decimals in their shortest form, an exponent included ("1.96e+08").
-    return v.typeId() == QMetaType::QString && m_decimal[c] ? Funcoes::TextoDecimal(v.toString())
+    return v.typeId() == QMetaType::QString && m_decimal[c] ? numero(c, v).semZerosFinais().texto()
                                                             : textoRegional(v);
+}
+
+Decimal ConsultaGeral::numero(int c, const QVariant &v) const
+{
+    const QString texto = v.toString();
+    const std::optional<Decimal> d = Decimal::deNumero(texto);
+    if (!d)
+        throw std::runtime_error(
+            QString(u"Valor inválido na coluna " + m_q.record().fieldName(c) + u": " + texto).toStdString());
+    // Fifteen significant digits pass through the driver's double exactly; more may not.
+    const QString inteiros = d->inteiros();
+    if ((inteiros == u"0" ? 0 : inteiros.size()) + m_casas[c] > 15)
+        throw std::runtime_error(QString(u"O valor " + d->texto() + u" da coluna " +
+                                         m_q.record().fieldName(c) +
+                                         u" passa de 15 dígitos e não pode ser lido exatamente.")
+                                     .toStdString());
+    return *d;
 }
 
 qint64 ConsultaGeral::asInteger(const QString &nome) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Decimal.h"
+
 #include <QDate>
 #include <QHash>
 #include <QSqlDatabase>
@@ -38,6 +40,10 @@ public:
     /// dd/mm/yyyy, timestamps as "dd/mm/yyyy hh:mm:ss", texts as stored; empty for null.
     QString asString(const QString &nome) const;
     /// Decimal values with a point (as the database gives them); other kinds as `asString`.
+    ///
+    /// NUMERIC columns come through the driver's double, exact to 15 significant digits: a value
+    /// that needs more throws (here and in `asString`) std::runtime_error rather than be read wrong (a query
+    /// reads such a column as `CAST(... AS VARCHAR(24))` text instead).
     QString asDecimal(const QString &nome) const;
     qint64 asInteger(const QString &nome) const;
     QDate asDate(const QString &nome) const;
@@ -49,11 +55,13 @@ public:
 
 private:
     int coluna(const QString &nome) const;
+    Decimal numero(int c, const QVariant &v) const;
     bool buscar();
 
     QSqlQuery m_q;
     QHash<QString, int> m_colunas; // upper-case name -> index
     QList<bool> m_decimal;         // per column: an exact decimal
+    QList<int> m_casas;            // per column: the places of a NUMERIC column
     int m_colEmpresa = -1;
     int m_entidade = 0;
     int m_recno = 0;

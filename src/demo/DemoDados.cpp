@@ -979,9 +979,10 @@ void preencherDespesa(QSqlDatabase db, int ano, int escala)
                 throw std::runtime_error(escolha.lastError().text().toStdString());
             QList<Escolhido> escolhidos;
             while (escolha.next())
-                escolhidos.append({escolha.value(0).toInt(), escolha.value(1).toDate(),
-                                   qRound64(escolha.value(2).toDouble() * 100.0), escolha.value(3).toInt(),
-                                   escolha.value(4).toInt()});
+                escolhidos.append(
+                    {escolha.value(0).toInt(), escolha.value(1).toDate(),
+                     Decimal::deVariant(escolha.value(2)).value_or(Decimal()).escalado(2).value_or(0),
+                     escolha.value(3).toInt(), escolha.value(4).toInt()});
             escolha.finish();
             for (qsizetype k = 0; k < escolhidos.size(); ++k) {
                 const Escolhido &e = escolhidos[k];

@@ -168,8 +168,8 @@ QString formatarValor(const QVariant &valor, QStringView formato)
         return valor.toString();
     }
     if (valor.typeId() == QMetaType::Double || valor.typeId() == QMetaType::Float) {
-        QString t = QString::number(valor.toDouble(), 'f', QLocale::FloatingPointShortest);
-        return t.replace(u'.', u',');
+        if (const auto d = Decimal::deVariant(valor))
+            return d->texto(u',');
     }
     return valor.toString();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/Decimal.h"
+#include "shell/Decimal.h"
 
 #include <QDate>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "report/Decimal.h"
 #include "report/Formato.h"
+#include "shell/Decimal.h"
 
 #include <QColor>
 #include <QDateTime>

@@ -1,5 +1,7 @@
 #include "shell/ConsultaDataSet.h"
 
+#include "shell/Decimal.h"
+
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -69,7 +71,11 @@ void atribuir(DataSet &ds, int i, const QVariant &v)
                      v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : v.toString());
         break;
     case FieldKind::Decimal:
-        ds.setString(i, v.toString());
+        // The driver writes a round amount with an exponent ("1e+05"); the field takes plain text.
+        if (const auto d = Decimal::deVariant(v))
+            ds.setString(i, d->texto());
+        else
+            ds.setString(i, v.toString());
         break;
     default:
         ds.setValue(i, v);

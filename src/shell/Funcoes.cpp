@@ -7,7 +7,6 @@
 #include <QFileInfo>
 
 #include <array>
-#include <cmath>
 
 namespace Funcoes {
 
@@ -45,147 +44,13 @@ ErroConversao erroNumero(QStringView texto)
     return ErroConversao(u'\'' + texto.toString() + QStringLiteral("' não é um valor numérico válido"));
 }
 
-// A decimal number held as digits, so that rounding never passes through binary floating point.
-struct Decimal
+// Reads a number with the given decimal separators (exponent allowed); throws ErroConversao.
+Decimal lerNumero(QStringView texto, QStringView separadores)
 {
-    bool negativo = false;
-    QString inteiros; // no leading zeros; empty means 0
-    QString decimais; // fractional digits, any count
-
-    bool zero() const
-    {
-        for (QChar c : inteiros)
-            if (c != u'0')
-                return false;
-        for (QChar c : decimais)
-            if (c != u'0')
-                return false;
-        return true;
-    }
-};
-
-// Parses text as the program's number parser does: blanks around, an optional sign, digits
-// with one decimal separator and an optional exponent. `separadores` lists the characters
-// accepted as the decimal separator.
-bool lerDecimal(QStringView texto, QStringView separadores, Decimal &d)
-{
-    qsizetype i = 0, n = texto.size();
-    while (i < n && ehBranco(texto[i]))
-        ++i;
-    while (n > i && ehBranco(texto[n - 1]))
-        --n;
-    if (i < n && (texto[i] == u'-' || texto[i] == u'+')) {
-        d.negativo = texto[i] == u'-';
-        ++i;
-    }
-    QString digitos;
-    qsizetype ponto = -1;
-    for (; i < n; ++i) {
-        const QChar c = texto[i];
-        if (ehDigito(c))
-            digitos += c;
-        else if (separadores.contains(c) && ponto < 0)
-            ponto = digitos.size();
-        else
-            break;
-    }
-    if (digitos.isEmpty())
-        return false;
-    if (ponto < 0)
-        ponto = digitos.size();
-    if (i < n) {
-        if (texto[i] != u'e' && texto[i] != u'E')
-            return false;
-        ++i;
-        bool neg = false;
-        if (i < n && (texto[i] == u'-' || texto[i] == u'+')) {
-            neg = texto[i] == u'-';
-            ++i;
-        }
-        if (i >= n)
-            return false;
-        int exp = 0;
-        for (; i < n; ++i) {
-            if (!ehDigito(texto[i]) || exp > 10000)
-                return false;
-            exp = exp * 10 + (texto[i].unicode() - u'0');
-        }
-        ponto += neg ? -exp : exp;
-        if (ponto > 400 || ponto < -400)
-            return false; // beyond any value the program handles
-    }
-    if (ponto < 0) {
-        digitos.prepend(QString(-ponto, u'0'));
-        ponto = 0;
-    } else if (ponto > digitos.size()) {
-        digitos.append(QString(ponto - digitos.size(), u'0'));
-    }
-    d.inteiros = digitos.left(ponto);
-    d.decimais = digitos.mid(ponto);
-    qsizetype z = 0;
-    while (z < d.inteiros.size() && d.inteiros[z] == u'0')
-        ++z;
-    d.inteiros.remove(0, z);
-    return true;
-}
-
-// Adds one unit in the last place of inteiros+decimais.
-void somarUm(Decimal &d)
-{
-    QString todos = d.inteiros + d.decimais;
-    qsizetype i = todos.size() - 1;
-    for (; i >= 0; --i) {
-        if (todos[i] == u'9') {
-            todos[i] = u'0';
-        } else {
-            todos[i] = QChar(todos[i].unicode() + 1);
-            break;
-        }
-    }
-    if (i < 0)
-        todos.prepend(u'1');
-    const qsizetype nd = d.decimais.size();
-    d.inteiros = todos.left(todos.size() - nd);
-    d.decimais = todos.right(nd);
-}
-
-// Rounds to `casas` decimals; ties go to the even digit or away from zero.
-void arredondar(Decimal &d, int casas, bool tiesParaPar)
-{
-    if (d.decimais.size() <= casas) {
-        d.decimais.append(QString(casas - d.decimais.size(), u'0'));
-        return;
-    }
-    const QStringView resto = QStringView(d.decimais).mid(casas);
-    const int primeiro = resto[0].unicode() - u'0';
-    bool resto0 = true;
-    for (qsizetype i = 1; i < resto.size(); ++i)
-        if (resto[i] != u'0')
-            resto0 = false;
-    d.decimais.truncate(casas);
-    bool sobe = false;
-    if (primeiro > 5 || (primeiro == 5 && !resto0)) {
-        sobe = true;
-    } else if (primeiro == 5) {
-        if (!tiesParaPar) {
-            sobe = true;
-        } else {
-            const QString todos = d.inteiros + d.decimais;
-            const int ultimo = todos.isEmpty() ? 0 : todos.back().unicode() - u'0';
-            sobe = (ultimo % 2) == 1;
-        }
-    }
-    if (sobe)
-        somarUm(d);
-}
-
-QString textoFixo(const Decimal &d, QChar separador)
-{
-    QString s = d.zero() ? QString() : (d.negativo ? QStringLiteral("-") : QString());
-    s += d.inteiros.isEmpty() ? QStringLiteral("0") : d.inteiros;
-    if (!d.decimais.isEmpty())
-        s += separador + d.decimais;
-    return s;
+    const std::optional<Decimal> d = Decimal::deNumero(texto, separadores);
+    if (!d)
+        throw erroNumero(texto);
+    return *d;
 }
 
 int lerInteiroAnoMes(QStringView texto)
@@ -265,12 +130,10 @@ QString Ret(QStringView tipo, const QString &valor, int largura)
     if (k == u"V") {
         if (valor.isEmpty())
             return QStringLiteral("0.00");
-        Decimal d;
-        if (!lerDecimal(valor, u",", d))
-            throw erroNumero(valor);
-        arredondar(d, 4, true);
-        arredondar(d, largura == 1 ? 1 : 2, false);
-        return textoFixo(d, u'.');
+        return lerNumero(valor, u",")
+            .arredondado(4, Decimal::Desempate::Par)
+            .arredondado(largura == 1 ? 1 : 2)
+            .texto();
     }
     if (k == u"I")
         return valor.isEmpty() ? QStringLiteral("0") : valor;
@@ -371,23 +234,11 @@ QString FormatarCEP(const QString &cep)
     return d.size() == 8 ? aplicarMascara(d, "NNNNN-NNN") : cep;
 }
 
-QString Formatar(QStringView mascara, double numero)
+QString Formatar(QStringView mascara, const Decimal &numero)
 {
     const qsizetype virgula = mascara.indexOf(u',');
     const int casas = virgula < 0 ? 0 : int(mascara.size() - virgula - 1);
-    QString s;
-    for (QChar c : QString::number(numero, 'f', casas)) {
-        if (ehDigito(c) || c == u'-')
-            s += c;
-        else if (c == u'.')
-            s += u',';
-    }
-    if (casas > 0) {
-        if (!s.contains(u','))
-            s += u',';
-        s += QString(11, u'0');
-        s.truncate(s.indexOf(u',') + 1 + casas);
-    }
+    const QString s = numero.arredondado(casas).texto(u',');
     QString r;
     qsizetype i = s.size() - 1, j = mascara.size() - 1;
     while (i >= 0) {
@@ -404,6 +255,11 @@ QString Formatar(QStringView mascara, double numero)
         r.prepend(QString(mascara.size() - r.size(), u' '));
     r.replace(QStringLiteral("-."), QStringLiteral(" -"));
     return r;
+}
+
+QString Formatar(QStringView mascara, double numero)
+{
+    return Formatar(mascara, Decimal::deDouble(numero).value_or(Decimal()));
 }
 
 QString AchaCODRE(QStringView codigo)
@@ -545,12 +401,9 @@ QString inteiroPorExtenso(const QString &digitos, bool *exatoMilhao)
 
 QString ValorPorExtenso(QStringView valor)
 {
-    Decimal d;
-    if (!lerDecimal(valor, u",.", d))
-        throw erroNumero(valor);
-    arredondar(d, 2, false);
-    const QString inteiros = d.inteiros.isEmpty() ? QStringLiteral("0") : d.inteiros;
-    const int centavos = d.decimais.toInt();
+    const Decimal d = lerNumero(valor, u",.").arredondado(2);
+    const QString inteiros = d.inteiros();
+    const int centavos = d.decimais().toInt();
     const bool temReais = inteiros != u"0";
     QString r;
     if (temReais) {
@@ -567,35 +420,27 @@ QString ValorPorExtenso(QStringView valor)
     }
     if (r.isEmpty())
         r = QStringLiteral("zero reais");
-    if (d.negativo && !d.zero())
+    if (d.ehNegativo())
         r = QStringLiteral("menos ") + r;
     return r;
 }
 
 QString TextoDecimal(QStringView valor)
 {
-    Decimal d;
-    if (!lerDecimal(valor, u",.", d))
-        throw erroNumero(valor);
-    while (d.decimais.endsWith(u'0'))
-        d.decimais.chop(1);
-    return textoFixo(d, u'.');
+    return lerNumero(valor, u",.").semZerosFinais().texto();
 }
 
 QString FormatarValor(QStringView valor)
 {
-    Decimal d;
-    if (!lerDecimal(valor, u",.", d))
-        throw erroNumero(valor);
-    arredondar(d, 2, false);
-    const QString inteiros = d.inteiros.isEmpty() ? QStringLiteral("0") : d.inteiros;
+    const Decimal d = lerNumero(valor, u",.").arredondado(2);
+    const QString inteiros = d.inteiros();
     QString agrupado;
     for (qsizetype i = 0; i < inteiros.size(); ++i) {
         if (i > 0 && (inteiros.size() - i) % 3 == 0)
             agrupado += u'.';
         agrupado += inteiros[i];
     }
-    return (d.negativo && !d.zero() ? QStringLiteral("-") : QString()) + agrupado + u',' + d.decimais;
+    return (d.ehNegativo() ? QStringLiteral("-") : QString()) + agrupado + u',' + d.decimais();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -748,6 +593,11 @@ QString IifStr(bool condicao, const QString &verdadeiro, const QString &falso)
 double Arredonda_decimal(double valor, int casas)
 {
     return QString::number(valor, 'f', qMax(casas, 0)).toDouble();
+}
+
+Decimal Arredonda_decimal(const Decimal &valor, int casas)
+{
+    return valor.arredondado(casas);
 }
 
 int ApagaArquivos(const QString &mascara)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Decimal.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -49,7 +51,10 @@ QString Right(QStringView texto, int quantos);
 QString MascaraCnpjCpfCei(QStringView codigo);
 QString MascaraCampos(const QString &texto, QStringView tipo);
 QString FormatarCEP(const QString &cep);
-/// Brazilian grouping of `numero` for a mask such as "###.###.##0,00".
+/// Brazilian grouping of `numero` for a mask such as "###.###.##0,00", rounded half away from
+/// zero to the mask's places.
+QString Formatar(QStringView mascara, const Decimal &numero);
+/// The same for a number that already is a double (through its shortest decimal text).
 QString Formatar(QStringView mascara, double numero);
 /// A revenue code without dots, padded with "0" to 10 digits, as d.d.d.d.dd.dd.dd.
 QString AchaCODRE(QStringView codigo);
@@ -96,7 +101,11 @@ QString Peganumero(QStringView texto);
 QString SubstituiChar(QStringView texto, QChar de, QChar para);
 QString RemoveZerosDIR(QStringView texto);
 QString IifStr(bool condicao, const QString &verdadeiro, const QString &falso);
+/// A measure rounded to `casas` decimals through its fixed notation (the binary value decides:
+/// 2.675 gives 2.67). Not for amounts: they take the exact form below.
 double Arredonda_decimal(double valor, int casas);
+/// An amount rounded half away from zero to `casas` decimals, exactly (2,675 gives 2,68).
+Decimal Arredonda_decimal(const Decimal &valor, int casas);
 
 // ---- regional settings and files ----
 

@@ -799,6 +799,48 @@ private slots:
                  {"CCBCO_Tipo", QString()}});
     }
 
+    // One cheque drawn on several accounts adds up to one record, to the cent: amounts of 15
+    // digits summed as doubles came out a few cents off.
+    void pagamentoDocumentoSomaExata_data()
+    {
+        QTest::addColumn<QStringList>("parcelas");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("0.10 + 0.20") << QStringList{u"0.10"_s, u"0.20"_s} << u"0.30"_s;
+        QTest::newRow("centavos em sete contas") << QStringList(7, u"0.01"_s) << u"0.07"_s;
+        QTest::newRow("seis contas de 15 digitos")
+            << QStringList(6, u"9999999999999.99"_s) << u"59999999999999.94"_s;
+        QTest::newRow("dez contas de 15 digitos")
+            << QStringList(10, u"9999999999999.99"_s) << u"99999999999999.90"_s;
+    }
+    void pagamentoDocumentoSomaExata()
+    {
+        QFETCH(QStringList, parcelas);
+        QFETCH(QString, esperado);
+        QVERIFY(contas());
+        QVERIFY(empenho(1, 12, QDate(2013, 2, 1)));
+        QVERIFY(liquidacao(1, 1, QDate(2013, 2, 5), u"900"_s));
+        for (int i = 0; i < parcelas.size(); ++i) {
+            const int conta = 10 + i;
+            QVERIFY(inserir("DESCON", {{u"CONTA"_s, conta},
+                                       {u"EMPRESA"_s, 1},
+                                       {u"BANCO"_s, u"001"_s},
+                                       {u"AGENCIA"_s, u"1234-5"_s},
+                                       {u"CONTAC"_s, u"7-%1"_s.arg(conta)},
+                                       {u"BALCO"_s, u"31140100000"_s},
+                                       {u"CLASSPI"_s, 0}}));
+            QVERIFY(rateio(i + 1, 1, 1, 100, QDate(2013, 3, 8), parcelas[i], conta));
+        }
+        QVERIFY(exec(u"UPDATE RATEIO_PAGAMENTO SET CHEQN = '850012'"_s));
+        const DataSet ds = gerar("PAGAMENTO_EMPENHO_DOCUMENTO");
+        QCOMPARE(log(), QStringList());
+        QCOMPARE(ds.recordCount(), 1);
+        confere(ds, 0,
+                {{"PGTODOC_NumDocumento", u"850012"_s},
+                 {"PGTO_Numero", u"000100/2013"_s},
+                 {"PGTODOC_Valor", esperado},
+                 {"CCBCO_Numero", u"10"_s}});
+    }
+
     // ------------------------------------------------------------------------------ withholdings
 
     void descontoLiquidado()

@@ -1,10 +1,8 @@
-#include "report/Decimal.h"
 #include "report/Formato.h"
+#include "shell/Decimal.h"
 
 #include <QLocale>
 #include <QTest>
-
-using rel::Decimal;
 
 class TstFormato : public QObject
 {
@@ -123,6 +121,25 @@ private slots:
         QCOMPARE(rel::formatarValor(QVariant(QDate(2013, 3, 5)), u"MM/yyyy"), QStringLiteral("03/2013"));
         QCOMPARE(rel::formatarValor(QVariant()), QString());
         QCOMPARE(rel::formatarValor(QVariant(QStringLiteral("texto"))), QStringLiteral("texto"));
+    }
+
+    // The database driver writes a round amount with an exponent; it is still an amount.
+    void valoresDoDriver_data()
+    {
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("cem mil") << "1e+05"
+                                 << "100.000,00";
+        QTest::newRow("milhoes") << "1.96e+08"
+                                 << "196.000.000,00";
+        QTest::newRow("negativo") << "-2.5e+06"
+                                  << "-2.500.000,00";
+    }
+    void valoresDoDriver()
+    {
+        QFETCH(QString, valor);
+        QFETCH(QString, esperado);
+        QCOMPARE(rel::formatarValor(QVariant(valor), rel::kFormatoValor), esperado);
     }
 
     void dataPorExtenso()

@@ -44,6 +44,11 @@ private slots:
                                          << "-0,5" << 2 << "-0.50";
         QTest::newRow("V tie away") << "V"
                                     << "2,345" << 2 << "2.35";
+        // Digits a double cannot hold: it would write 123456789012345680.00.
+        QTest::newRow("V beyond 15 digits") << "V"
+                                            << "123456789012345678,905" << 2 << "123456789012345678.91";
+        QTest::newRow("V beyond 15 digits w1") << "V"
+                                               << "-98765432109876543,25" << 1 << "-98765432109876543.3";
         QTest::newRow("V tie away neg") << "V"
                                         << "-2,345" << 2 << "-2.35";
         // ties to even at four decimals happen first: 2,34450 -> 2,3445 -> 2,345 -> 2.35 ...
@@ -403,6 +408,8 @@ private slots:
                               << "0,00";
         QTest::newRow("hundreds") << "999.999"
                                   << "1.000,00";
+        QTest::newRow("beyond 15 digits") << "12345678901234567,895"
+                                          << "12.345.678.901.234.567,90";
     }
     void formatarValor()
     {
@@ -417,6 +424,7 @@ private slots:
         QCOMPARE(TextoDecimal(u"12000"), QStringLiteral("12000"));
         QCOMPARE(TextoDecimal(u"-0,50"), QStringLiteral("-0.5"));
         QCOMPARE(TextoDecimal(u"1.2345e-3"), QStringLiteral("0.0012345"));
+        QCOMPARE(TextoDecimal(u"12345678901234567890,120"), QStringLiteral("12345678901234567890.12"));
         QVERIFY_THROWS_EXCEPTION(ErroConversao, TextoDecimal(u"abc"));
     }
 

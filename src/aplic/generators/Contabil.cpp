@@ -4,8 +4,8 @@
 
 #include "aplic/Aplic2013.h"
 #include "aplic/Geradores.h"
-#include "report/Decimal.h"
 #include "shell/BaseDados.h"
+#include "shell/Decimal.h"
 #include "shell/Funcoes.h"
 
 #include <QDate>
@@ -18,7 +18,6 @@
 using namespace Qt::StringLiterals;
 
 using Funcoes::Ret;
-using rel::Decimal;
 
 namespace {
 
@@ -223,11 +222,7 @@ public:
             debito = encerramento ? it->debito3 : it->debito2;
             credito = encerramento ? it->credito3 : it->credito2;
         }
-        const Decimal valor = credora(conta) ? credito - debito : debito - credito;
-        if (valor.estourou())
-            throw std::runtime_error(
-                QString(u"Saldo anterior fora do limite na conta "_s + conta).toStdString());
-        return valor;
+        return credora(conta) ? credito - debito : debito - credito;
     }
 
 private:

@@ -654,11 +654,11 @@ void PAGAMENTO_EMPENHO_LIQUIDACAO(Aplic2013 &g)
     });
 }
 
-/// Cents of an amount written with a point or a comma before the cents.
-qint64 centavos(QString valor)
+/// An amount to the cent as `Ret` writes it, exactly, from text with a point or a comma before
+/// the cents.
+Decimal centavos(QString valor)
 {
-    valor.replace(u',', u'.');
-    return qRound64(valor.toDouble() * 100.0);
+    return *Decimal::deTexto(Ret(u"V", valor.replace(u'.', u','), 2));
 }
 
 void PAGAMENTO_EMPENHO_DOCUMENTO(Aplic2013 &g)
@@ -703,12 +703,12 @@ void PAGAMENTO_EMPENHO_DOCUMENTO(Aplic2013 &g)
             tipo = u"5"_s;
         }
         // The same document of the same payment from another account adds to the first record.
-        const qint64 valor = centavos(campo(q, u"PGTODOC_VALOR"_s));
+        const Decimal valor = centavos(campo(q, u"PGTODOC_VALOR"_s));
         if (ds.locate(u"PGTODOC_NumDocumento;PGTODOC_TipoDocumento;PGTO_Numero"_s,
                       {documento, tipo, pagamento})) {
-            const qint64 total = centavos(ds.asString(u"PGTODOC_Valor")) + valor;
+            const Decimal total = centavos(ds.asString(u"PGTODOC_Valor")) + valor;
             ds.edit();
-            ds.setString(u"PGTODOC_Valor", QString::number(double(total) / 100.0, 'f', 2));
+            ds.setString(u"PGTODOC_Valor", total.texto());
             ds.post();
             return;
         }

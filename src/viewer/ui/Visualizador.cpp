@@ -21,18 +21,9 @@ QString comZeros(int n, int casas)
 }
 
 // The general number format with the decimal comma: no grouping, no trailing zeros.
-QString numeroGeral(const rel::Decimal &valor)
+QString numeroGeral(const Decimal &valor)
 {
-    QString t = valor.texto();
-    if (t.contains(u'.')) {
-        while (t.endsWith(u'0'))
-            t.chop(1);
-        if (t.endsWith(u'.'))
-            t.chop(1);
-    }
-    if (t == QLatin1String("-0"))
-        t = QStringLiteral("0");
-    return t.replace(u'.', u',');
+    return valor.semZerosFinais().texto(u',');
 }
 
 } // namespace
@@ -157,7 +148,7 @@ SomaColuna Visualizador::somarColuna(int coluna)
     if (!concluirEdicao())
         return soma;
     for (int i = 0; i < m_cds.recordCount(); ++i) {
-        const std::optional<rel::Decimal> v = rel::Decimal::deTexto(m_cds.row(i).asString(coluna).trimmed());
+        const std::optional<Decimal> v = Decimal::deTexto(m_cds.row(i).asString(coluna).trimmed());
         if (!v) {
             ++soma.ignorados;
             continue;
@@ -165,7 +156,6 @@ SomaColuna Visualizador::somarColuna(int coluna)
         soma.total += *v;
         ++soma.somados;
     }
-    soma.estourou = soma.total.estourou();
     m_cds.first();
     atualizarLinhaAtual();
     m_msg.informacao(textoSoma(soma));
@@ -174,8 +164,6 @@ SomaColuna Visualizador::somarColuna(int coluna)
 
 QString Visualizador::textoSoma(const SomaColuna &soma)
 {
-    if (soma.estourou)
-        return QStringLiteral("A soma da coluna excede o maior valor que pode ser somado.");
     QString t = QStringLiteral("Soma: ") + numeroGeral(soma.total);
     if (soma.ignorados > 0)
         t += QStringLiteral("\r%1 valor(es) vazio(s) ou não numérico(s) não somado(s).").arg(soma.ignorados);

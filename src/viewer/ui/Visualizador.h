@@ -1,7 +1,7 @@
 #pragma once
 
-#include "report/Decimal.h"
 #include "platform/DataSet.h"
+#include "shell/Decimal.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,10 +11,9 @@ class Mensageiro;
 /// What "Somar Coluna" found in a column.
 struct SomaColuna
 {
-    rel::Decimal total;
+    Decimal total;
     int somados = 0;   ///< cells read as numbers
     int ignorados = 0; ///< empty or non-numeric cells, left out of the sum
-    bool estourou = false;
 };
 
 /// The generated-file viewer without its window: the folder, the file list, the file loaded into
