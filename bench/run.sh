@@ -76,7 +76,7 @@ medir() {
     printf '%-9s escala %-5s %-12s saída %d  relógio %7d ms  banco %7d ms  programa %7d ms  total/banco %5s  pico %7d KiB\n' \
       "$modo" "$escala" "$nome" "$rc" "$wall" "$banco" "$programa" \
       "$(awk -v b="$banco" -v p="$programa" 'BEGIN { if (b > 0) printf "%.2f", (b + p) / b; else print "-" }')" "$mem"
-    grep '^perfil;' "$DIR/perfil-$modo-$escala-$nome.txt" | grep -v ';TOTAL;' | sort -t';' -k5 -g -r | head -5 |
+    grep '^perfil;' "$DIR/perfil-$modo-$escala-$nome.txt" | grep -v ';TOTAL;' | sort -t';' -k5 -g -r | awk 'NR <= 5' |
       awk -F';' '{ printf "      %-40s banco %8.1f ms  programa %8.1f ms\n", $2, $3, $4 }'
   done
 }

@@ -172,6 +172,14 @@ bool Aplic2013::VerificaSeFazXML()
     return faz;
 }
 
+void Aplic2013::definirGrupo(Grupos::Grupo grupo)
+{
+    const Grupos::Info &i = Grupos::info(grupo);
+    m_grupo = grupo;
+    TipoPasta = i.tipoPasta;
+    Pasta = i.pasta;
+}
+
 bool Aplic2013::CRIAR_ARQ()
 {
     if (!prepararArquivo())

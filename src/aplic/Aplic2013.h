@@ -2,6 +2,7 @@
 
 #include "aplic/CacheConsultas.h"
 #include "aplic/ConsultaGeral.h"
+#include "aplic/Grupos.h"
 #include "platform/DataSet.h"
 #include "shell/Mensagens.h"
 
@@ -11,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class TDM;
 
@@ -117,7 +119,7 @@ public:
     QString ArqXML;    ///< "AGENCIA.XML"
     QString Caminho;   ///< output root, as typed
     QString Pasta;     ///< "MENSAL\"
-    QString TipoPasta; ///< "MENSAL"
+    QString TipoPasta; ///< "MENSAL": the group's text, as the log and the documents table write it
     QString PathAplic; ///< the court reference folder, "...\XML TCE\2013\"
     QString Entidade;  ///< "0" for all entities
     QString Ano, Mes, Dia;
@@ -126,6 +128,13 @@ public:
     bool GerarSemRegistros = false; ///< "Gerar Arquivos sem Registros"
     QString LicitacaoTIPO;
     int QtdDocGerado = 0;
+
+    /// Sets the group being generated, with its `TipoPasta` and `Pasta`.
+    void definirGrupo(Grupos::Grupo grupo);
+    /// The group being generated; none before a run sets one.
+    std::optional<Grupos::Grupo> grupo() const { return m_grupo; }
+    /// Whether the group being generated is `grupo`.
+    bool noGrupo(Grupos::Grupo grupo) const { return m_grupo == grupo; }
 
     // ---- court numbers of the current source row, formed by the numbering checks (Numeracao)
     QString VarContNumero;   ///< contract: "00000000012/2013"
@@ -229,6 +238,7 @@ private:
 
     TDM &m_dm;
     Mensageiro &m_msg;
+    std::optional<Grupos::Grupo> m_grupo;
     OuvinteGeracao m_semOuvinte;
     OuvinteGeracao *m_ouvinte;
     QSet<QString> m_chavesLog;

@@ -22,8 +22,8 @@ const QString kResolverDocumentos =
 void Aplic2013::IncluiDocumento_Diversos(const QString &NumSequencia)
 {
     // Documents are registered only for the dated uploads: "Tempestivos" and December.
-    if (TipoPasta == u"ORCAMENTO" || TipoPasta == u"CARGA INICIAL" ||
-        (TipoPasta == u"MENSAL" && Mes != u"12"))
+    if (noGrupo(Grupos::Grupo::Orcamento) || noGrupo(Grupos::Grupo::CargaInicial) ||
+        (noGrupo(Grupos::Grupo::Mensal) && Mes != u"12"))
         return;
     const int registro = CdsGeral.recNo();
     bool ok = false;
@@ -37,7 +37,7 @@ void Aplic2013::IncluiDocumento_Diversos(const QString &NumSequencia)
     const QString nome = QStringLiteral("DD_") + Ano + Mes + u'_' + Funcoes::IntZero(5, sequencia);
     const QString numero = Funcoes::StrZero(11, NumSequencia) + u'/' + Ano;
     const int mes = Mes.toInt();
-    const bool tempestivo = TipoPasta == u"TEMPESTIVO";
+    const bool tempestivo = noGrupo(Grupos::Grupo::Tempestivos);
 
     QElapsedTimer relogio; // the registration is database work: it counts as such in the profile
     relogio.start();

@@ -200,8 +200,7 @@ void ExecucaoGeracao::executarGrupo(int indice)
         m_g.DTemp = QString(m_e.dataTempestivo).replace(u'/', u'.');
         m_g.Mes = m_g.DTemp.mid(3, 2);
     }
-    m_g.TipoPasta = info.tipoPasta;
-    m_g.Pasta = info.pasta;
+    m_g.definirGrupo(info.grupo);
     const QString pasta = TrataErros::CaminhoNativo(m_g.Caminho + m_g.Pasta);
     if (!QFileInfo(pasta).isDir())
         QDir().mkdir(pasta);

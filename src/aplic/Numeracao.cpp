@@ -83,30 +83,29 @@ struct Textos
 
 /// The numbering of a contract or an agreement: the original (nature "1") is named by its own
 /// number; any other nature needs the instrument's number and the amendment's.
-void numerar(Aplic2013 &g, const QString &natureza, bool mostraErro, const QString &numero,
-             const QString &ano, const QString &aditivo, QString &varNumero, QString &varAditivo,
-             const Textos &t)
+NumeroInstrumento numerar(Aplic2013 &g, const QString &natureza, bool mostraErro, const QString &numero,
+                          const QString &ano, const QString &aditivo, const Textos &t)
 {
-    varNumero.clear();
-    varAditivo.clear();
+    NumeroInstrumento n;
     const QString parte = parteNumero(numero);
     if (natureza == u"1") {
         if (!ehZero(parte))
-            varNumero = parte + u'/' + ano;
-        return;
+            n.numero = parte + u'/' + ano;
+        return n;
     }
     const int registro = g.CdsGeral.recNo();
     if (ehZero(parte)) {
         if (mostraErro)
             g.Log(t.semNumero, t.resolverSemNumero, registro);
-        return;
+        return n;
     }
-    varNumero = parte + u'/' + ano;
+    n.numero = parte + u'/' + ano;
     const QString parteAditivo = parteNumero(aditivo);
     if (!ehZero(parteAditivo))
-        varAditivo = parteAditivo + u'/' + anoDoNumero(aditivo, 6);
+        n.aditivo = parteAditivo + u'/' + anoDoNumero(aditivo, 6);
     else if (mostraErro)
         g.Log(t.semAditivo, t.resolverSemAditivo, registro);
+    return n;
 }
 
 } // namespace
@@ -146,6 +145,18 @@ QString PreparaSQL_PLIC_NUMERO(QStringView alias)
            u"PROCLIC FROM 1 FOR 6)||'/20'||SUBSTRING("_s + a + u"PROCLIC FROM 8 FOR 2) END"_s;
 }
 
+QString PreparaSQL_MLIC_CODIGO(QStringView licitacao, QStringView modalidade)
+{
+    const QString m = u" WHEN "_s + modalidade.toString() + u" LIKE '"_s;
+    return u"CASE WHEN "_s + licitacao.toString() + u".ESPECIETCE IS NOT NULL THEN "_s +
+           licitacao.toString() + u".ESPECIETCE"_s + m + u"MAT / SERV - CONVITE' THEN '01'"_s + m +
+           u"OBRA CONVITE' THEN '02'"_s + m + u"MAT / SERV - TOMADA' THEN '03'"_s + m +
+           u"OBRA TOMADA' THEN '04'"_s + m + u"MAT / SERV - CONCORRENCIA' THEN '05'"_s + m +
+           u"OBRA CONCORRENCIA' THEN '06'"_s + m + u"LEIL%' THEN '07'"_s + m + u"DISPENSA%' THEN '08'"_s + m +
+           u"INEX%' THEN '09'"_s + m + u"PREGÃO PRESENCIAL' THEN '12'"_s + m +
+           u"PREGÃO ELETRÔNICO' THEN '13' ELSE '08' END"_s;
+}
+
 QString parteNumero(const QString &texto)
 {
     // The first item of the text read as a list delimited by "/" (blanks also separate items).
@@ -171,7 +182,7 @@ QString anoDoNumero(const QString &texto, int posicaoFixa)
     return u"20"_s + Funcoes::OnlyDigit(texto).mid(posicaoFixa - 1, 2);
 }
 
-void VerificaCONT_NumAditivo(Aplic2013 &g, const QString &NatContrato, bool MostraErro)
+NumeroInstrumento VerificaCONT_NumAditivo(Aplic2013 &g, const QString &NatContrato, bool MostraErro)
 {
     const ConsultaGeral &q = g.CdsGeral;
     const QString numero = q.asString(u"CONT_NUMERO"_s);
@@ -186,11 +197,14 @@ void VerificaCONT_NumAditivo(Aplic2013 &g, const QString &NatContrato, bool Most
             numero + u") não pode ser vazio"_s,
         kResolverContratos,
     };
-    numerar(g, natureza, MostraErro, numero, anoDoNumero(numero, 5), q.asString(u"CONT_NUMADITIVO"_s),
-            g.VarContNumero, g.VarContNumAdit, t);
+    const NumeroInstrumento n =
+        numerar(g, natureza, MostraErro, numero, anoDoNumero(numero, 5), q.asString(u"CONT_NUMADITIVO"_s), t);
+    g.VarContNumero = n.numero;
+    g.VarContNumAdit = n.aditivo;
+    return n;
 }
 
-void VerificaCONV_NumAditivo(Aplic2013 &g, const QString &NatConvenio, bool MostraErro)
+NumeroInstrumento VerificaCONV_NumAditivo(Aplic2013 &g, const QString &NatConvenio, bool MostraErro)
 {
     const ConsultaGeral &q = g.CdsGeral;
     const QString numero = q.asString(u"CONV_NUMERO"_s);
@@ -201,18 +215,22 @@ void VerificaCONV_NumAditivo(Aplic2013 &g, const QString &NatConvenio, bool Most
             u") não pode ser vazio"_s,
         u"Módulo Contas > Cadastros Auxiliares > Convênio"_s,
     };
-    numerar(g, NatConvenio.trimmed(), MostraErro, numero, q.asString(u"ANOCONVENIO"_s).trimmed(),
-            q.asString(u"CONV_NUMADITIVO"_s), g.VarConvNumero, g.VarConvNumAdit, t);
+    const NumeroInstrumento n =
+        numerar(g, NatConvenio.trimmed(), MostraErro, numero, q.asString(u"ANOCONVENIO"_s).trimmed(),
+                q.asString(u"CONV_NUMADITIVO"_s), t);
+    g.VarConvNumero = n.numero;
+    g.VarConvNumAdit = n.aditivo;
+    return n;
 }
 
-void VerificaCOMD_NumTermo(Aplic2013 &g, const QString &GrupoChapa, bool /*MostraErro*/)
+QString VerificaCOMD_NumTermo(Aplic2013 &g, const QString &GrupoChapa, bool /*MostraErro*/)
 {
     const ConsultaGeral &q = g.CdsGeral;
     const QString digitos = Funcoes::OnlyDigit(q.asString(u"COMD_NumTermo"_s));
     if (!ehZero(Funcoes::StrZero(5, QStringView(digitos).left(5)))) {
         // Eleven digits at most: the number always fits, whatever its size.
         g.VarComdNumTermo = Funcoes::StrZero(11, Funcoes::Right(digitos, 11)) + u'/' + q.asString(u"ano"_s);
-        return;
+        return g.VarComdNumTermo;
     }
     g.VarComdNumTermo.clear();
     if (GrupoChapa.trimmed().isEmpty())
@@ -223,6 +241,7 @@ void VerificaCOMD_NumTermo(Aplic2013 &g, const QString &GrupoChapa, bool /*Mostr
             u"Entre no Módulo Patrimônio > Menu Patrimônio > Cadastro de Bens e altere o patrimônio Grupo/Chapa: "_s +
                 GrupoChapa,
             q.recNo());
+    return {};
 }
 
 } // namespace Numeracao

@@ -39,6 +39,14 @@ struct FragmentoSQL
     }
 };
 
+/// The court numbers of a contract or an agreement: the instrument's number and, for an
+/// amendment, the amendment's ("00000000012/2013"); empty when missing.
+struct NumeroInstrumento
+{
+    QString numero;
+    QString aditivo;
+};
+
 /// The period the amendments are compared with: `Ano` + `Mes` ("201305"; "201399" in
 /// "Carga Inicial", where `Mes` is "99").
 QString periodo(const Aplic2013 &g);
@@ -68,18 +76,29 @@ FragmentoSQL aditamentoVigenteContrato(const Aplic2013 &g, const QString &expres
 /// modality or sequential as CADCLI.TCEMT_NUMLIC says: a column expression without a name.
 QString PreparaSQL_PLIC_NUMERO(QStringView alias);
 
-/// Forms `VarContNumero` and `VarContNumAdit` from CONT_NUMERO and CONT_NUMADITIVO of the current
-/// row; `NatContrato` is the row's nature. With `MostraErro` the problems are logged.
-void VerificaCONT_NumAditivo(Aplic2013 &g, const QString &NatContrato, bool MostraErro);
+/// The court's tender modality (MLIC_Codigo, '01' to '13') of a commitment: the tender's own
+/// (ESPECIETCE of the tender table `licitacao`) when it has one, else from the modality text
+/// `modalidade` ("MAT / SERV - CONVITE" '01', "OBRA CONVITE" '02', ..., dispensation '08',
+/// inexigibility '09', the two auctions '12' and '13'), '08' for any other text. A column
+/// expression without a name.
+QString PreparaSQL_MLIC_CODIGO(QStringView licitacao, QStringView modalidade);
 
-/// Forms `VarConvNumero` and `VarConvNumAdit` from CONV_NUMERO, CONV_NUMADITIVO and ANOCONVENIO
-/// of the current row; `NatConvenio` is the row's nature. With `MostraErro` the problems are
-/// logged.
-void VerificaCONV_NumAditivo(Aplic2013 &g, const QString &NatConvenio, bool MostraErro);
+/// The contract numbers of the current row from CONT_NUMERO and CONT_NUMADITIVO; `NatContrato` is
+/// the row's nature. With `MostraErro` the problems are logged; a missing number is empty. The
+/// numbers are also left in `VarContNumero` and `VarContNumAdit`.
+[[nodiscard]] NumeroInstrumento VerificaCONT_NumAditivo(Aplic2013 &g, const QString &NatContrato,
+                                                        bool MostraErro);
 
-/// Forms `VarComdNumTermo` from COMD_NumTermo and ano of the current row; a missing term is
-/// always logged, naming the asset `GrupoChapa` when there is one.
-void VerificaCOMD_NumTermo(Aplic2013 &g, const QString &GrupoChapa, bool MostraErro);
+/// The agreement numbers of the current row from CONV_NUMERO, CONV_NUMADITIVO and ANOCONVENIO;
+/// `NatConvenio` is the row's nature. With `MostraErro` the problems are logged; a missing number
+/// is empty. The numbers are also left in `VarConvNumero` and `VarConvNumAdit`.
+[[nodiscard]] NumeroInstrumento VerificaCONV_NumAditivo(Aplic2013 &g, const QString &NatConvenio,
+                                                        bool MostraErro);
+
+/// The loan-for-use term number of the current row from COMD_NumTermo and ano, empty when the
+/// term is missing, which is always logged, naming the asset `GrupoChapa` when there is one. The
+/// number is also left in `VarComdNumTermo`.
+[[nodiscard]] QString VerificaCOMD_NumTermo(Aplic2013 &g, const QString &GrupoChapa, bool MostraErro);
 
 /// The number part of a contract, agreement or term as the court writes it: the first item of
 /// the text (items end at "/" or a blank), its digits zero-padded to eleven places.

@@ -252,9 +252,12 @@ private slots:
               "FROM RDB$DATABASE"_s,
               {numero, aditivo});
         g->VarContNumero = g->VarContNumAdit = u"anterior"_s;
-        Numeracao::VerificaCONT_NumAditivo(*g, natureza, mostra);
-        QTEST(g->VarContNumero, "contrato");
-        QTEST(g->VarContNumAdit, "termo");
+        const Numeracao::NumeroInstrumento n = Numeracao::VerificaCONT_NumAditivo(*g, natureza, mostra);
+        QTEST(n.numero, "contrato");
+        QTEST(n.aditivo, "termo");
+        // The frame keeps the same numbers.
+        QCOMPARE(g->VarContNumero, n.numero);
+        QCOMPARE(g->VarContNumAdit, n.aditivo);
         QTEST(mensagens(), "log");
     }
 
@@ -292,9 +295,12 @@ private slots:
         linha(u"SELECT CAST(? AS VARCHAR(20)) AS CONV_NUMERO, CAST(? AS VARCHAR(20)) AS CONV_NUMADITIVO, "
               "CAST('2013' AS VARCHAR(4)) AS ANOCONVENIO FROM RDB$DATABASE"_s,
               {numero, aditivo});
-        Numeracao::VerificaCONV_NumAditivo(*g, natureza, true);
-        QTEST(g->VarConvNumero, "convenio");
-        QTEST(g->VarConvNumAdit, "termo");
+        g->VarConvNumero = g->VarConvNumAdit = u"anterior"_s;
+        const Numeracao::NumeroInstrumento n = Numeracao::VerificaCONV_NumAditivo(*g, natureza, true);
+        QTEST(n.numero, "convenio");
+        QTEST(n.aditivo, "termo");
+        QCOMPARE(g->VarConvNumero, n.numero);
+        QCOMPARE(g->VarConvNumAdit, n.aditivo);
         QTEST(mensagens(), "log");
     }
 
@@ -325,8 +331,9 @@ private slots:
               "FROM RDB$DATABASE"_s,
               {termo});
         g->VarComdNumTermo = u"anterior"_s;
-        Numeracao::VerificaCOMD_NumTermo(*g, grupoChapa, false);
-        QTEST(g->VarComdNumTermo, "numero");
+        const QString numero = Numeracao::VerificaCOMD_NumTermo(*g, grupoChapa, false);
+        QTEST(numero, "numero");
+        QCOMPARE(g->VarComdNumTermo, numero);
         QTEST(mensagens(), "log");
     }
 
@@ -794,8 +801,9 @@ private slots:
                                                      {u"DESCRICAO"_s, u"SUPRESSÃO DE VALOR"_s}}));
         DataSet ds = gerar("CONVENIO");
         QCOMPARE(ds.recordCount(), 2);
-        // Ordered by year and number: the amendment of 9/2012 comes first.
-        AmbienteGeracao::confere(ds, 1,
+        // The agreements first, then the amendments: the agreement 15/2013 is record 1 and the
+        // amendment of 9/2012 record 2, which number their documents.
+        AmbienteGeracao::confere(ds, 0,
                                  {{"CONV_Numero", u"00000000015/2013"_s},
                                   {"CONV_NumAditivo", QString()},
                                   {"CONV_Natureza", u"1"_s},
@@ -814,7 +822,7 @@ private slots:
                                   {"CONV_Valor", u"1234.56"_s},
                                   {"CONV_NumParcela", u"3"_s},
                                   {"CONV_TipoPrestacaoContas", u"02"_s},
-                                  {"CONV_NomeArqPDF", u"CONV_201303_00002.PDF"_s},
+                                  {"CONV_NomeArqPDF", u"CONV_201303_00001.PDF"_s},
                                   {"BCO_Codigo", u"001"_s},
                                   {"AGN_Codigo", u"1234-5"_s},
                                   {"CCBCO_Numero", u"31"_s},
@@ -822,7 +830,7 @@ private slots:
                                   {"LEI_Numero", u"00123/2013"_s},
                                   {"CONV_Obra", u"S"_s},
                                   {"CONV_AreaAplicacao", u"12"_s}});
-        AmbienteGeracao::confere(ds, 0,
+        AmbienteGeracao::confere(ds, 1,
                                  {{"CONV_Numero", u"00000000009/2012"_s},
                                   {"CONV_NumAditivo", u"00000000001/2013"_s},
                                   {"CONV_Natureza", u"2"_s},
@@ -834,7 +842,7 @@ private slots:
                                   {"CONV_TipoAditivoValor", u"2"_s},
                                   {"CONV_Valor", u"-100.00"_s},
                                   {"CONV_NumParcela", QString()},
-                                  {"CONV_NomeArqPDF", u"CONV_201303_00001.PDF"_s},
+                                  {"CONV_NomeArqPDF", u"CONV_201303_00002.PDF"_s},
                                   {"CCBCO_Tipo", u"3"_s},
                                   {"LEI_Numero", QString()},
                                   {"CONV_Obra", u"N"_s}});
@@ -843,13 +851,13 @@ private slots:
                               "(Convênio n.º %2)|"_s +
                               kResolverConvenios;
         QCOMPARE(log("CONVENIO"),
-                 (QStringList{aviso.arg(u"00001"_s, u"9"_s), aviso.arg(u"00002"_s, u"15"_s)}));
+                 (QStringList{aviso.arg(u"00001"_s, u"15"_s), aviso.arg(u"00002"_s, u"9"_s)}));
 
         // The complete account number, and a type the user chose for the account.
         QVERIFY(m_amb->executar(u"UPDATE CADCLI SET TCEMT_CONTA = 'C'"_s));
         QVERIFY(m_amb->executar(u"UPDATE DESCON SET CLASSPI = 2"_s));
         ds = gerar("CONVENIO");
-        AmbienteGeracao::confere(ds, 1, {{"CCBCO_Numero", u"12345-6"_s}, {"CCBCO_Tipo", u"2"_s}});
+        AmbienteGeracao::confere(ds, 0, {{"CCBCO_Numero", u"12345-6"_s}, {"CCBCO_Tipo", u"2"_s}});
     }
 
     void convenioErros()
@@ -1044,11 +1052,10 @@ private slots:
             d.iniciarExecucao();
             for (int mes = 0; mes <= 12; ++mes) {
                 const bool carga = mes == 0;
-                d.Pasta = carga ? u"CARGA_INICIAL\\"_s : u"MENSAL\\"_s;
-                d.TipoPasta = carga ? u"CARGA INICIAL"_s : u"MENSAL"_s;
+                const Grupos::Grupo grupo = carga ? Grupos::Grupo::CargaInicial : Grupos::Grupo::Mensal;
+                d.definirGrupo(grupo);
                 d.Mes = carga ? u"99"_s : QString::number(mes).rightJustified(2, u'0');
                 QDir().mkpath(d.pastaNativa());
-                const Grupos::Grupo grupo = carga ? Grupos::Grupo::CargaInicial : Grupos::Grupo::Mensal;
                 for (const Layouts::Layout &l : Layouts::todos()) {
                     if (l.dominio != Layouts::Dominio::Contrato || !l.grupos.testFlag(grupo))
                         continue;

@@ -6,8 +6,7 @@
 #include "aplic/Geradores.h"
 #include "shell/BaseDados.h"
 #include "shell/TrataErros.h"
-#include "support/ArquivosTeste.h"
-#include "support/InstalacaoTeste.h"
+#include "support/AmbienteGeracao.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using ArquivosTeste::Campos;
+using Campos = AmbienteGeracao::Campos;
 
 const QVariant kNulo{QMetaType::fromType<QString>()};
 
@@ -57,22 +56,12 @@ class TstDespesa : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<InstalacaoTeste> m_inst;
-    MensageiroGravado m_msgs;
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<Aplic2013> g;
+    std::unique_ptr<AmbienteGeracao> m_amb;
+    Aplic2013 *g = nullptr;
 
-    QString saida() const { return m_inst->raiz() + u"/saida/"_s; }
+    bool exec(const QString &sql, const QVariantList &valores = {}) { return m_amb->executar(sql, valores); }
 
-    bool exec(const QString &sql, const QVariantList &valores = {})
-    {
-        return ArquivosTeste::executar(m_dm->Conexao(), sql, valores);
-    }
-
-    bool inserir(const char *tabela, const QVariantMap &valores)
-    {
-        return ArquivosTeste::inserir(m_dm->Conexao(), tabela, valores);
-    }
+    bool inserir(const char *tabela, const QVariantMap &valores) { return m_amb->inserir(tabela, valores); }
 
     /// A budgetary allocation of `empresa`: organ 02, unit 01, function 12, sub-function 361.
     bool ficha(int codigo, int empresa, const QVariantMap &outros = {})
@@ -211,7 +200,7 @@ class TstDespesa : public QObject
     }
 
     /// Runs a generator; the file it saved, read back (no fields when none was saved).
-    DataSet gerar(const char *tipo) { return ArquivosTeste::gerar(*g, tipo); }
+    DataSet gerar(const char *tipo) { return m_amb->gerarELer(tipo); }
 
     /// The log: "ERRO|description|resolver" (or "ADVERTENCIA|…"), in order.
     QStringList log() const
@@ -227,24 +216,19 @@ class TstDespesa : public QObject
 
     static QStringList coluna(const DataSet &ds, const char *campo)
     {
-        return ArquivosTeste::coluna(ds, campo);
+        return AmbienteGeracao::coluna(ds, campo);
     }
 
     static void confere(const DataSet &ds, int linha, const Campos &esperado)
     {
-        const QString diferenca = ArquivosTeste::diferenca(ds, linha, esperado);
-        QVERIFY2(diferenca.isEmpty(), qPrintable(diferenca));
+        AmbienteGeracao::confere(ds, linha, esperado);
     }
 
 private slots:
     void initTestCase()
     {
-        m_inst = std::make_unique<InstalacaoTeste>();
-        QVERIFY(m_inst->valida());
-        const QString erro = m_inst->criarBanco();
-        QVERIFY2(erro.isEmpty(), qPrintable(erro));
-        m_dm = std::make_unique<TDM>(m_msgs, u"despesa"_s);
-        QVERIFY(m_dm->conectar());
+        m_amb = std::make_unique<AmbienteGeracao>();
+        QVERIFY(m_amb->valido());
     }
 
     void init()
@@ -252,16 +236,8 @@ private slots:
         for (const char *t : kTabelas)
             QVERIFY(exec(u"DELETE FROM "_s + QString::fromLatin1(t)));
         QVERIFY(exec(u"UPDATE CADCLI SET TCEMT_NUMLIC = 'S', TCEMT_CONTA = 'R', MEXER = 2013"_s));
-        QDir(saida()).removeRecursively();
-        g = std::make_unique<Aplic2013>(*m_dm, m_msgs);
-        g->Caminho = saida();
-        g->Ano = u"2013"_s;
-        g->Entidade = u"1"_s;
-        g->Pasta = u"MENSAL\\"_s;
-        g->TipoPasta = u"MENSAL"_s;
-        g->Mes = u"03"_s;
-        g->iniciarExecucao();
-        QDir().mkpath(g->pastaNativa());
+        m_amb->novoFrame();
+        g = m_amb->g.get();
         QVERIFY(inserir(
             "DESFOR",
             {{u"CODIF"_s, 7}, {u"NOME"_s, u"PAPELARIA CENTRAL LTDA"_s}, {u"INSMF"_s, u"04252011000110"_s}}));
@@ -270,13 +246,7 @@ private slots:
         QVERIFY(ficha(1, 1));
     }
 
-    void cleanup() { g.reset(); }
-
-    void cleanupTestCase()
-    {
-        m_dm.reset();
-        m_inst.reset();
-    }
+    void cleanupTestCase() { m_amb.reset(); }
 
     // ---------------------------------------------------------------------------- EMPENHO
 
@@ -634,7 +604,9 @@ private slots:
         QVERIFY(empenho(4, 15, QDate(2013, 3, 5)));
         const DataSet ds = gerar("EMPENHO_OBRA_PROJETO");
         QCOMPARE(log(), QStringList());
-        QCOMPARE(ds.recordCount(), 2);
+        // Every commitment with a type, a blank one included; none without.
+        QCOMPARE(coluna(ds, "EMP_Numero"),
+                 (QStringList{u"000012/2013"_s, u"000013/2013"_s, u"000014/2013"_s}));
         confere(ds, 0,
                 {{"EMPOP_Tipo", u"2"_s},
                  {"ORG_Codigo", u"02"_s},
@@ -642,6 +614,7 @@ private slots:
                  {"EMP_Numero", u"000012/2013"_s},
                  {"EMPOP_Codigo", u"OB-2013-7"_s}});
         confere(ds, 1, {{"EMPOP_Tipo", u"1"_s}, {"EMPOP_Codigo", QString()}});
+        confere(ds, 2, {{"EMPOP_Tipo", u"1"_s}, {"EMPOP_Codigo", QString()}});
     }
 
     void liquidacaoFonte()
@@ -1046,8 +1019,23 @@ private slots:
                                     "Módulo Contas > Liquidação "_s});
     }
 
+    void reciboPagamentoEventual_data()
+    {
+        QTest::addColumn<bool>("visaoDaSuite");
+        QTest::newRow("visão do banco de teste") << false;
+        // The suite's payments view has PKEMP, NUMSUB, DTPAG and VAPAG only: the receipts are
+        // found without any other column of it.
+        QTest::newRow("visão da suíte") << true;
+    }
     void reciboPagamentoEventual()
     {
+        QFETCH(bool, visaoDaSuite);
+        if (visaoDaSuite) {
+            QVERIFY(exec(u"DROP VIEW VIEWVAPAG"_s));
+            QVERIFY(
+                exec(u"CREATE VIEW VIEWVAPAG (PKEMP, NUMSUB, DTPAG, VAPAG) AS SELECT R.PKEMP, R.NUMSUB, "
+                     "R.DTLAN, SUM(R.VALOR) FROM RATEIO_PAGAMENTO R GROUP BY R.PKEMP, R.NUMSUB, R.DTLAN"_s));
+        }
         QVERIFY(inserir("TABCATEC", {{u"CATEC"_s, u"3.3.90.36.00"_s},
                                      {u"NOME"_s, u"OUTROS SERVIÇOS DE TERCEIROS - PESSOA FÍSICA"_s}}));
         QVERIFY(empenho(

@@ -1,8 +1,8 @@
 #include "aplic/Aplic2013.h"
 #include "aplic/Grupos.h"
-#include "shell/BaseDados.h"
 #include "platform/DataPacketReader.h"
 #include "platform/DataPacketWriter.h"
+#include "shell/BaseDados.h"
 #include "support/InstalacaoTeste.h"
 
 #include <QDir>
@@ -26,8 +26,7 @@ struct Ambiente
             return;
         g = std::make_unique<Aplic2013>(dm, msgs);
         g->Caminho = inst.raiz() + QStringLiteral("/saida/");
-        g->Pasta = QStringLiteral("MENSAL\\");
-        g->TipoPasta = QStringLiteral("MENSAL");
+        g->definirGrupo(Grupos::Grupo::Mensal);
         g->Ano = QStringLiteral("2013");
         g->Mes = QStringLiteral("01");
         g->Entidade = QStringLiteral("1");

@@ -3,7 +3,9 @@
 // of its journal in the court's chart (CONDIA_TCE) and the court's chart (CONPLA_TCE).
 
 #include "aplic/Aplic2013.h"
+#include "aplic/Arquivo.h"
 #include "aplic/Geradores.h"
+#include "aplic/Grupos.h"
 #include "shell/BaseDados.h"
 #include "shell/Decimal.h"
 #include "shell/Funcoes.h"
@@ -13,18 +15,16 @@
 #include <QSet>
 #include <QStringList>
 
+#include <optional>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
+using Fonte::campo;
 using Funcoes::Ret;
+using Numeracao::FragmentoSQL;
 
 namespace {
-
-QString s(const char *texto)
-{
-    return QString::fromUtf8(texto);
-}
 
 // ---- account levels -------------------------------------------------------------------------
 
@@ -64,16 +64,15 @@ QString valorExato(const ConsultaGeral &q, const QString &coluna)
 /// code (ECTCE_CODIGO), its prefix of the account (BALCO), the entity, the kind and the sums.
 QString selecaoNivel(const Nivel &n)
 {
-    const QString conta = QStringLiteral("M.BALCO");
+    const QString conta = u"M.BALCO"_s;
     QString codigo, prefixo;
     if (n.digitos == 11) {
-        codigo = QStringLiteral("CAST(M.BALCO AS VARCHAR(11))");
-        prefixo = QStringLiteral("CAST(M.BALCO AS VARCHAR(11))");
+        codigo = u"CAST(M.BALCO AS VARCHAR(11))"_s;
+        prefixo = u"CAST(M.BALCO AS VARCHAR(11))"_s;
     } else {
-        prefixo = QStringLiteral("CAST(SUBSTRING(M.BALCO FROM 1 FOR %1) AS VARCHAR(11))").arg(n.digitos);
-        codigo = QStringLiteral("CAST(SUBSTRING(M.BALCO FROM 1 FOR %1)||'%2' AS VARCHAR(11))")
-                     .arg(n.digitos)
-                     .arg(QString(11 - n.digitos, u'0'));
+        prefixo = u"CAST(SUBSTRING(M.BALCO FROM 1 FOR %1) AS VARCHAR(11))"_s.arg(n.digitos);
+        codigo = u"CAST(SUBSTRING(M.BALCO FROM 1 FOR %1)||'%2' AS VARCHAR(11))"_s.arg(n.digitos).arg(
+            QString(11 - n.digitos, u'0'));
     }
     QString sql = u"SELECT "_s + codigo + u" AS ECTCE_CODIGO, "_s + prefixo +
                   u" AS BALCO, M.UG AS EMPRESA, M.TMC AS TMC_CODIGO, COALESCE(SUM(M.D),0) AS "
@@ -259,7 +258,7 @@ std::pair<QString, QVariantList> fonteDoGrupo(const Aplic2013 &g)
     const int entidade = entidadeDaExecucao(g);
     QVariantList parametros;
     QString origem;
-    if (g.TipoPasta == u"MENSAL") {
+    if (g.noGrupo(Grupos::Grupo::Mensal)) {
         origem =
             u"SELECT A.UG, A.BALCO, CAST(CASE WHEN A.IE IN (34) THEN '3' ELSE '2' END AS VARCHAR(1)) AS TMC, "
             u"SUM(CAST(A.DEBIT AS NUMERIC(18,2))) AS D, SUM(CAST(A.CREDI AS NUMERIC(18,2))) AS C "
@@ -269,7 +268,7 @@ std::pair<QString, QVariantList> fonteDoGrupo(const Aplic2013 &g)
     } else {
         // The opening of the year: balances of asset and liability accounts, or the budget's
         // approval entries.
-        const QString condicao = g.TipoPasta == u"CARGA INICIAL"
+        const QString condicao = g.noGrupo(Grupos::Grupo::CargaInicial)
                                      ? u"A.IE IN (0,1,2) AND SUBSTRING(A.BALCO FROM 1 FOR 1) IN ('1','2')"_s
                                      : u"A.EVENTO IN ('01.01','01.02')"_s;
         origem =
@@ -292,110 +291,120 @@ bool filhaDaSintetica(const QString &conta)
     return conta == u"33370100000" || conta == u"33370410000";
 }
 
+/// One row of the movement source, as the record needs it.
+struct LinhaMovimento
+{
+    QString conta;   ///< ECTCE_CODIGO
+    QString prefixo; ///< BALCO
+    QString empresa;
+    QString tmc;
+    QString debito;
+    QString credito;
+};
+
 void MOVIMENTO_CONTA_CONTABIL_TCEMT(Aplic2013 &g)
 {
-    g.ArqXML = u"MOVIMENTO_CONTA_CONTABIL_TCEMT.XML"_s;
-    g.VarChavePrimaria.clear();
-    if (!g.CRIAR_ARQ())
+    Arquivo a(g, u"MOVIMENTO_CONTA_CONTABIL_TCEMT"_s);
+    if (!a.ok())
         return;
-    DataSet ds = g.layout(u"MOVIMENTO_CONTA_CONTABIL_TCEMT"_s);
 
-    const bool mensal = g.TipoPasta == u"MENSAL";
+    const bool mensal = g.noGrupo(Grupos::Grupo::Mensal);
     SaldosAnteriores saldos;
     if (mensal)
         saldos.ler(g);
     const QString data = mensal ? QString(g.Dia + u'/' + g.Mes + u'/' + g.Ano) : QString(u"01/01/"_s + g.Ano);
 
-    const auto [sql, parametros] = fonteDoGrupo(g);
-    g.SQL(sql, parametros, true);
-    const ConsultaGeral &q = g.CdsGeral;
-
     QSet<QString> escritas; // account and kind of every record written
     int ignoradas = 0;
-    while (!q.eof()) {
-        const QString conta = q.asString(s("ECTCE_CODIGO"));
-        const QString prefixo = q.asString(s("BALCO"));
-        const QString empresa = q.asString(s("EMPRESA"));
-        const QString tmc = q.asString(s("TMC_CODIGO"));
-        const QString debito = valorExato(q, s("DEBITO"));
-        const QString credito = valorExato(q, s("CREDITO"));
-        g.Incrementar();
-        const QString proxima = q.eof() ? QString() : q.asString(s("ECTCE_CODIGO"));
-
-        const QString chave = conta + u'|' + tmc;
-        if (escritas.contains(chave)) {
-            ++ignoradas;
-            g.ouvinte().movimento(QString::number(ignoradas) + u" Conta Ignorada duplicada - Conta: "_s +
-                                  conta);
-            continue;
-        }
-        if (conta == kContaSintetica && !filhaDaSintetica(proxima)) {
-            ++ignoradas;
-            g.ouvinte().movimento(QString::number(ignoradas) +
-                                  u" Conta Ignorada Sem registro Filho - Conta: "_s + contaComPontos(conta));
-            continue;
-        }
-        escritas.insert(chave);
-        const QString saldo = mensal ? regional(saldos.saldo(empresa, prefixo, conta, tmc)) : u"0"_s;
+    const auto escrever = [&](const LinhaMovimento &l) {
+        escritas.insert(l.conta + u'|' + l.tmc);
+        const QString saldo = mensal ? regional(saldos.saldo(l.empresa, l.prefixo, l.conta, l.tmc)) : u"0"_s;
+        DataSet &ds = a.ds;
         ds.append();
-        ds.setString(u"ECTCE_Codigo", Ret(u"S", conta, 11));
+        ds.setString(u"ECTCE_Codigo", Ret(u"S", l.conta, 11));
         ds.setString(u"MCC_Data", Ret(u"S", data, 10));
-        ds.setString(u"TMC_Codigo", Ret(u"S", tmc, 1));
-        ds.setString(u"MCC_ValorDebito", Ret(u"V", debito, 2));
-        ds.setString(u"MCC_ValorCredito", Ret(u"V", credito, 2));
+        ds.setString(u"TMC_Codigo", Ret(u"S", l.tmc, 1));
+        ds.setString(u"MCC_ValorDebito", Ret(u"V", l.debito, 2));
+        ds.setString(u"MCC_ValorCredito", Ret(u"V", l.credito, 2));
         ds.setString(u"MCC_ValorSaldoAnterior", Ret(u"V", saldo, 2));
         ds.post();
-    }
-    g.Fecha_arq(ds.recordCount(), ds);
+    };
+    const auto ignorarSemFilha = [&](const LinhaMovimento &l) {
+        ++ignoradas;
+        g.ouvinte().movimento(QString::number(ignoradas) + u" Conta Ignorada Sem registro Filho - Conta: "_s +
+                              contaComPontos(l.conta));
+    };
+
+    // The synthetic account waits for the next row: it is written only when that row is one of
+    // its children.
+    std::optional<LinhaMovimento> sintetica;
+    const auto [sql, parametros] = fonteDoGrupo(g);
+    a.percorrer({sql, parametros}, [&](const ConsultaGeral &q, int) {
+        const LinhaMovimento l{campo(q, u"ECTCE_CODIGO"_s), campo(q, u"BALCO"_s),
+                               campo(q, u"EMPRESA"_s),      campo(q, u"TMC_CODIGO"_s),
+                               valorExato(q, u"DEBITO"_s),  valorExato(q, u"CREDITO"_s)};
+        if (sintetica) {
+            if (filhaDaSintetica(l.conta))
+                escrever(*sintetica);
+            else
+                ignorarSemFilha(*sintetica);
+            sintetica.reset();
+        }
+        if (escritas.contains(l.conta + u'|' + l.tmc)) {
+            ++ignoradas;
+            g.ouvinte().movimento(QString::number(ignoradas) + u" Conta Ignorada duplicada - Conta: "_s +
+                                  l.conta);
+            return;
+        }
+        if (l.conta == kContaSintetica) {
+            sintetica = l;
+            return;
+        }
+        escrever(l);
+    });
+    if (sintetica)
+        ignorarSemFilha(*sintetica);
+    a.fechar();
 }
 
 // ---- the journal entries ----------------------------------------------------------------------
 
 void LANCAMENTO_CONTABIL_DIARIO_TCE(Aplic2013 &g)
 {
-    g.ArqXML = u"LANCAMENTO_CONTABIL_DIARIO_TCE.XML"_s;
-    g.VarChavePrimaria.clear();
-    if (!g.CRIAR_ARQ())
+    Arquivo a(g, u"LANCAMENTO_CONTABIL_DIARIO_TCE"_s);
+    if (!a.ok())
         return;
-    DataSet ds = g.layout(u"LANCAMENTO_CONTABIL_DIARIO_TCE"_s);
-
-    QString sql =
+    FragmentoSQL s{
         u"SELECT A.UG AS EMPRESA, A.SEQUENCIA, A.BALCO AS ECTCE_CODIGO, "
         u"CAST(CASE WHEN A.IE = 34 THEN '3' ELSE '2' END AS VARCHAR(1)) AS TMC_CODIGO, "
         u"CAST(COALESCE(SUM(CAST(A.DEBIT AS NUMERIC(18,2))),0) AS VARCHAR(24)) AS MCC_VALORDEBITO, "
         u"CAST(COALESCE(SUM(CAST(A.CREDI AS NUMERIC(18,2))),0) AS VARCHAR(24)) AS MCC_VALORCREDITO, "
         u"A.DISCRI AS LCDTCE_HISTORICO FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO "
-        u"WHERE A.IE IN (33,32,10,4,34) AND A.DATAE BETWEEN ? AND ?"_s;
-    QVariantList parametros{primeiroDia(g), ultimoDia(g)};
-    if (const int entidade = entidadeDaExecucao(g); entidade != 0) {
-        sql += u" AND A.UG = ?"_s;
-        parametros << entidade;
-    }
-    sql += u" GROUP BY A.UG, A.BALCO, A.SEQUENCIA, A.DISCRI, 4 ORDER BY A.SEQUENCIA, A.UG, A.BALCO, 4"_s;
-    g.SQL(sql, parametros, true);
+        u"WHERE A.IE IN (33,32,10,4,34) AND A.DATAE BETWEEN ? AND ?"_s,
+        {primeiroDia(g), ultimoDia(g)}};
+    if (const int entidade = entidadeDaExecucao(g); entidade != 0)
+        s += FragmentoSQL{u" AND A.UG = ?"_s, {entidade}};
+    s += u" GROUP BY A.UG, A.BALCO, A.SEQUENCIA, A.DISCRI, 4 ORDER BY A.SEQUENCIA, A.UG, A.BALCO, 4"_s;
 
     const QString data = g.Dia + u'/' + g.Mes + u'/' + g.Ano;
-    const ConsultaGeral &q = g.CdsGeral;
-    while (!q.eof()) {
-        const QString sequencia = q.asString(s("SEQUENCIA"));
-        const QString historico = q.asString(s("LCDTCE_HISTORICO"));
+    a.gravar(s, [&](const ConsultaGeral &q, int r) {
+        const QString sequencia = campo(q, u"SEQUENCIA"_s);
+        const QString historico = campo(q, u"LCDTCE_HISTORICO"_s);
         if (historico.trimmed().isEmpty())
             g.Log(u"Descrição do Lançamento \""_s + sequencia + u"\" não pode ser vazio"_s,
                   u"Módulo Diario > Lançamento de Rotina > Manutenção > Procure o lançamento e insira uma "
                   u"descrição."_s,
-                  q.recNo());
-        ds.append();
-        ds.setString(u"ECTCE_Codigo", Ret(u"S", q.asString(s("ECTCE_CODIGO")), 11));
+                  r);
+        DataSet &ds = a.ds;
+        ds.setString(u"ECTCE_Codigo", Ret(u"S", campo(q, u"ECTCE_CODIGO"_s), 11));
         ds.setString(u"MCC_Data", Ret(u"S", data, 10));
-        ds.setString(u"TMC_Codigo", Ret(u"S", q.asString(s("TMC_CODIGO")), 1));
+        ds.setString(u"TMC_Codigo", Ret(u"S", campo(q, u"TMC_CODIGO"_s), 1));
         ds.setString(u"LCDTCE_NumSequencial", Ret(u"I", sequencia, 0));
-        ds.setString(u"LCDTCE_ValorDebito", Ret(u"V", valorExato(q, s("MCC_VALORDEBITO")), 2));
-        ds.setString(u"LCDTCE_ValorCredito", Ret(u"V", valorExato(q, s("MCC_VALORCREDITO")), 2));
+        ds.setString(u"LCDTCE_ValorDebito", Ret(u"V", valorExato(q, u"MCC_VALORDEBITO"_s), 2));
+        ds.setString(u"LCDTCE_ValorCredito", Ret(u"V", valorExato(q, u"MCC_VALORCREDITO"_s), 2));
         ds.setString(u"LCDTCE_Historico", Ret(u"S", historico, 255));
-        ds.post();
-        g.Incrementar();
-    }
-    g.Fecha_arq(ds.recordCount(), ds);
+    });
+    a.fechar();
 }
 
 constexpr Geradores::Gerador kGeradores[] = {

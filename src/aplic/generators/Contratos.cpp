@@ -3,13 +3,16 @@
 // accounts rendered and publications; the consortia the municipality joins and leaves.
 
 #include "aplic/Aplic2013.h"
+#include "aplic/Arquivo.h"
 #include "aplic/Consultas.h"
 #include "aplic/Geradores.h"
+#include "aplic/Grupos.h"
 #include "aplic/Numeracao.h"
 #include "shell/Funcoes.h"
 
 using namespace Qt::StringLiterals;
 
+using Fonte::campo;
 using Funcoes::Ret;
 using Funcoes::StrZero;
 using Numeracao::FragmentoSQL;
@@ -21,25 +24,7 @@ const QString kResolverConvenios = u"Módulo Contas > Cadastros Auxiliares > 8 -
 
 bool cargaInicial(const Aplic2013 &g)
 {
-    return g.TipoPasta == u"CARGA INICIAL";
-}
-
-bool vazio(const ConsultaGeral &q, const QString &coluna)
-{
-    return q.asString(coluna).trimmed().isEmpty();
-}
-
-/// `coluna` falls in the run's month of the working year.
-FragmentoSQL noMes(const Aplic2013 &g, const QString &coluna)
-{
-    return {u"(EXTRACT(MONTH FROM "_s + coluna + u") = ? AND EXTRACT(YEAR FROM "_s + coluna + u") = ?)"_s,
-            {g.Mes.toInt(), g.Ano.toInt()}};
-}
-
-/// The year of `coluna` compared (`operador`) with the working year.
-FragmentoSQL ano(const Aplic2013 &g, const QString &coluna, const QString &operador)
-{
-    return {u"EXTRACT(YEAR FROM "_s + coluna + u") "_s + operador + u" ?"_s, {g.Ano.toInt()}};
+    return g.noGrupo(Grupos::Grupo::CargaInicial);
 }
 
 /// Which contracts a file of "Carga Inicial" takes; in "Mensal" every contract file but the
@@ -56,16 +41,16 @@ FragmentoSQL filtroContratos(const Aplic2013 &g, Carga carga)
     FragmentoSQL f;
     if (!cargaInicial(g)) {
         f += u"("_s;
-        f += noMes(g, u"CT.DTASSI"_s);
+        f += Fonte::noMes(g, u"CT.DTASSI"_s);
         f += u" OR "_s;
-        f += noMes(g, u"CAD.DATAINSC"_s);
+        f += Fonte::noMes(g, u"CAD.DATAINSC"_s);
         f += u")"_s;
         return f;
     }
-    f += ano(g, u"CT.DTASSI"_s, carga == Carga::EmVigencia ? u"<="_s : u"<"_s);
+    f += Fonte::ano(g, u"CT.DTASSI"_s, carga == Carga::EmVigencia ? u"<="_s : u"<"_s);
     if (carga != Carga::Anteriores) {
         f += u" AND "_s;
-        f += ano(g, u"CT.VIGENF"_s, u">="_s);
+        f += Fonte::ano(g, u"CT.VIGENF"_s, u">="_s);
     }
     return f;
 }
@@ -75,10 +60,10 @@ FragmentoSQL filtroContratos(const Aplic2013 &g, Carga carga)
 FragmentoSQL filtroConvenios(const Aplic2013 &g)
 {
     if (!cargaInicial(g))
-        return noMes(g, u"CV.DATA"_s);
-    FragmentoSQL f = ano(g, u"CV.DTVENC"_s, u">="_s);
+        return Fonte::noMes(g, u"CV.DATA"_s);
+    FragmentoSQL f = Fonte::ano(g, u"CV.DTVENC"_s, u">="_s);
     f += u" AND "_s;
-    f += ano(g, u"CV.DATA"_s, u"<"_s);
+    f += Fonte::ano(g, u"CV.DATA"_s, u"<"_s);
     return f;
 }
 
@@ -99,44 +84,13 @@ FragmentoSQL selectConvenio(const Aplic2013 &g)
     return f;
 }
 
-/// The contract numbering of the row (problems logged) into the record's first two fields.
-void numeroContrato(Aplic2013 &g, DataSet &ds)
+/// The contract type of the row as the court reads it: the whole code, or only its first
+/// character.
+void tipoContrato(Arquivo &a, const ConsultaGeral &q, bool primeiroCaractere)
 {
-    Numeracao::VerificaCONT_NumAditivo(g, g.CdsGeral.asString(u"CONT_NATUREZA"_s), true);
-    ds.setString(u"CONT_Numero", Ret(u"S", g.VarContNumero, 16));
-    ds.setString(u"CONT_NumAditivo", Ret(u"S", g.VarContNumAdit, 16));
-}
-
-/// The agreement numbering of the row (problems logged) into the record's first two fields.
-void numeroConvenio(Aplic2013 &g, DataSet &ds)
-{
-    Numeracao::VerificaCONV_NumAditivo(g, g.CdsGeral.asString(u"CONV_NATUREZA"_s), true);
-    ds.setString(u"CONV_Numero", Ret(u"S", g.VarConvNumero, 16));
-    ds.setString(u"CONV_NumAditivo", Ret(u"S", g.VarConvNumAdit, 16));
-}
-
-/// An integer field from a text of the row ("0" when blank); a text that is not a number is
-/// logged for the row instead of stopping the run.
-void inteiro(Aplic2013 &g, DataSet &ds, const QString &campo, const QString &valor, const QString &resolver)
-{
-    Consultas::atribuirInteiro(g, ds, campo, Ret(u"I", valor.trimmed(), 0), resolver, g.CdsGeral.recNo());
-}
-
-/// The contract type as the court reads it: the whole code, or only its first character.
-void tipoContrato(Aplic2013 &g, DataSet &ds, bool primeiroCaractere)
-{
-    const QString tipo = g.CdsGeral.asString(u"CONT_TIPO"_s).trimmed();
-    if (primeiroCaractere)
-        Consultas::atribuirInteiro(g, ds, u"CONT_Tipo"_s, Ret(u"S", tipo, 1), kResolverContratos,
-                                   g.CdsGeral.recNo());
-    else
-        inteiro(g, ds, u"CONT_Tipo"_s, tipo, kResolverContratos);
-}
-
-/// "<prefixo><Ano><Mes>_<numero>.PDF", the name the court gives a record's document.
-QString nomePdf(const Aplic2013 &g, const QString &prefixo, const QString &numero)
-{
-    return prefixo + g.Ano + g.Mes + u'_' + numero + u".PDF"_s;
+    const QString tipo = campo(q, u"CONT_TIPO"_s).trimmed();
+    a.inteiro(u"CONT_Tipo"_s, primeiroCaractere ? Ret(u"S", tipo, 1) : Ret(u"I", tipo, 0),
+              kResolverContratos);
 }
 
 QString indicativo(const QString &nome)
@@ -144,51 +98,12 @@ QString indicativo(const QString &nome)
     return u"Indicativo: Crie ou altere Arquivo "_s + nome + u" confome solicitado pelo Aplic"_s;
 }
 
-/// The document a record names: registered among the diverse documents under `sequencia`, and a
-/// warning (`aviso`, `resolver`) when the user has not placed it in the group's folder.
-void documento(Aplic2013 &g, const QString &nome, const QString &sequencia, const QString &aviso,
-               const QString &resolver)
-{
-    g.IncluiDocumento_Diversos(sequencia);
-    if (!Consultas::ExisteNaPasta(g, nome)) {
-        g.Advertencia = true;
-        g.Log(aviso, resolver, g.CdsGeral.recNo());
-    }
-}
-
-/// Starts the file of type `tipo` (no repeated-key check) with its empty layout in `ds`; false
-/// when the type is not to be generated.
-bool iniciar(Aplic2013 &g, const QString &tipo, DataSet &ds)
-{
-    g.ArqXML = tipo + u".XML"_s;
-    g.VarChavePrimaria.clear();
-    if (!g.CRIAR_ARQ())
-        return false;
-    ds = g.layout(tipo);
-    return true;
-}
-
-/// Runs the source statement (rows of the run's entity) and steps through its rows:
-/// `porLinha` fills the record appended for each; then the frame decides on the file.
-template <typename F> void gravar(Aplic2013 &g, DataSet &ds, const FragmentoSQL &fonte, F porLinha)
-{
-    g.SQL(fonte.sql, fonte.parametros, true);
-    const ConsultaGeral &q = g.CdsGeral;
-    while (!q.eof()) {
-        ds.append();
-        porLinha(q, q.recNo());
-        ds.post();
-        g.Incrementar();
-    }
-    g.Fecha_arq(ds.recordCount(), ds);
-}
-
 // ---------------------------------------------------------------------------------- contracts
 
 void CONTRATO(Aplic2013 &g)
 {
-    DataSet ds;
-    if (!iniciar(g, u"CONTRATO"_s, ds))
+    Arquivo a(g, u"CONTRATO"_s);
+    if (!a.ok())
         return;
     FragmentoSQL s{
         u"SELECT CT.EMPRESA, SUBSTRING(CT.CODIGO FROM 1 FOR 4) AS CONTRATO, CT.CODIGO AS CONT_NUMERO, "_s,
@@ -227,81 +142,83 @@ void CONTRATO(Aplic2013 &g)
         "LEFT JOIN CADCONV CV ON CV.NUMERO = CT.CODIGO WHERE "_s;
     s += filtroContratos(g, Carga::EmVigencia);
     s += u" ORDER BY CT.CODIGO"_s;
-    gravar(g, ds, s, [&](const ConsultaGeral &q, int r) {
-        numeroContrato(g, ds);
-        Numeracao::VerificaCONV_NumAditivo(g, q.asString(u"CONV_NATUREZA"_s), false);
-        const QString contrato = g.VarContNumero;
+    a.gravar(s, [&](const ConsultaGeral &q, int r) {
+        DataSet &ds = a.ds;
+        const QString contrato = a.contrato(true).numero;
+        const Numeracao::NumeroInstrumento convenio =
+            Numeracao::VerificaCONV_NumAditivo(g, campo(q, u"CONV_NATUREZA"_s), false);
         const QString sufixo = u" (Contrato: "_s + contrato + u')';
-        const QString natureza = q.asString(u"CONT_NATUREZA"_s).trimmed();
-        if (vazio(q, u"CONT_DATAASSINATURA"_s))
+        const QString natureza = campo(q, u"CONT_NATUREZA"_s).trimmed();
+        if (Fonte::vazio(q, u"CONT_DATAASSINATURA"_s))
             g.Log(u"Data de Assinatura do Contrato não pode ser vazia"_s + sufixo, kResolverContratos, r);
         // An amendment of value or of object only (natures 2 and 5) has no expiry of its own.
         QString vencimento;
         if (natureza != u"2" && natureza != u"5") {
-            vencimento = q.asString(u"CONT_DATAVENCIMENTO"_s);
+            vencimento = campo(q, u"CONT_DATAVENCIMENTO"_s);
             if (vencimento.trimmed().isEmpty())
                 g.Log(u"Data de Vencimento do Contrato não pode ser vazia"_s + sufixo, kResolverContratos, r);
         }
         // The legal adviser: the tender's opinion when it was given by a lawyer (OAB).
         QString responsavel;
         QString oab;
-        if (Funcoes::Upper(q.asString(u"TIPOOAB"_s)).remove(u' ') == u"O") {
-            responsavel = q.asString(u"CONT_NOMERESPJURIDICO1"_s);
+        if (Funcoes::Upper(campo(q, u"TIPOOAB"_s)).remove(u' ') == u"O") {
+            responsavel = campo(q, u"CONT_NOMERESPJURIDICO1"_s);
             if (responsavel.trimmed().isEmpty())
                 g.Log(
                     u"Nome do Responsável Juridico do Contrato não pode ser vazio"_s + sufixo,
                     u"Módulo Compras > 04 - Licitações > 04.01 - Abrir Licitação por Solicitação > Aba Parecer"_s,
                     r);
-            oab = StrZero(10, q.asString(u"CONT_NUMOAB"_s));
+            oab = StrZero(10, campo(q, u"CONT_NUMOAB"_s));
         } else {
-            responsavel = q.asString(u"CONT_NOMERESPJURIDICO"_s);
+            responsavel = campo(q, u"CONT_NOMERESPJURIDICO"_s);
             if (responsavel.trimmed().isEmpty())
                 g.Log(u"Nome do Responsável Juridico do Contrato não pode ser vazio"_s + sufixo,
                       kResolverContratos, r);
         }
-        if (vazio(q, u"CONT_OBJETIVO"_s))
+        if (Fonte::vazio(q, u"CONT_OBJETIVO"_s))
             g.Log(u"Objetivo do Contrato não pode ser vazio"_s + sufixo, kResolverContratos, r);
-        const QString sequencia = StrZero(5, q.asString(u"CONTRATO"_s));
+        const QString sequencia = StrZero(5, campo(q, u"CONTRATO"_s));
         const QString resolverPdf = u"Contrato n.º "_s + contrato;
         QString pdfFundamento;
-        if (!g.VarConvNumAdit.isEmpty()) {
-            pdfFundamento = nomePdf(g, u"FDMT_"_s, sequencia);
-            documento(g, pdfFundamento, sequencia, indicativo(pdfFundamento), resolverPdf);
+        if (!convenio.aditivo.isEmpty()) {
+            pdfFundamento = Fonte::nomePdf(g, u"FDMT_"_s, sequencia);
+            a.documento(pdfFundamento, sequencia, indicativo(pdfFundamento), resolverPdf);
         }
-        const QString pdf = nomePdf(g, u"CONT_"_s, sequencia);
-        documento(g, pdf, sequencia, indicativo(pdf), resolverPdf);
-        const QString cpf = Funcoes::MascaraCnpjCpfCei(q.asString(u"CG_IDENTIFICACAO"_s));
+        const QString pdf = Fonte::nomePdf(g, u"CONT_"_s, sequencia);
+        a.documento(pdf, sequencia, indicativo(pdf), resolverPdf);
+        const QString cpf = Funcoes::MascaraCnpjCpfCei(campo(q, u"CG_IDENTIFICACAO"_s));
         if (cpf.trimmed().isEmpty())
             g.Log(
                 u"CPF/CNPJ do responsável pela fiscalização do contrato não foi informado. - Contrato n.º "_s +
                     contrato,
                 u"Modulo Contas > Cadastro Auxiliares > Contratos > Campo CPF Resp. Contrato."_s, r);
 
-        tipoContrato(g, ds, false);
+        tipoContrato(a, q, false);
         ds.setString(u"CONT_Natureza", Ret(u"S", natureza, 1));
-        ds.setString(u"CONT_DataAssinatura", Ret(u"D", q.asString(u"CONT_DATAASSINATURA"_s), 10));
+        ds.setString(u"CONT_DataAssinatura", Ret(u"D", campo(q, u"CONT_DATAASSINATURA"_s), 10));
         ds.setString(u"CONT_DataVencimento", Ret(u"D", vencimento, 10));
-        ds.setString(u"CONT_Objetivo", Ret(u"S", q.asString(u"CONT_OBJETIVO"_s), 255));
+        ds.setString(u"CONT_Objetivo", Ret(u"S", campo(q, u"CONT_OBJETIVO"_s), 255));
         ds.setString(u"CONT_NomeRespJuridico", Ret(u"S", responsavel, 50));
         ds.setString(u"CONT_NumOAB", Ret(u"S", oab, 10));
         ds.setString(u"CONT_PercCaucao", Ret(u"V", QString(), 2));
         ds.setString(u"TMO_Codigo", Ret(u"S", u"1"_s, 1));
-        ds.setString(u"CONT_Valor", Ret(u"V", q.asString(u"CONT_VALOR"_s), 2));
-        ds.setString(u"CONV_Numero", Ret(u"S", g.VarConvNumero, 16));
-        ds.setString(u"CONV_NumAditivo", Ret(u"S", g.VarConvNumAdit, 16));
-        ds.setString(u"PLIC_Numero", Ret(u"S", q.asString(u"PLIC_NUMERO"_s), 16));
-        ds.setString(u"MLIC_Codigo", StrZero(2, q.asString(u"MLIC_CODIGO"_s)));
+        ds.setString(u"CONT_Valor", Ret(u"V", campo(q, u"CONT_VALOR"_s), 2));
+        ds.setString(u"CONV_Numero", Ret(u"S", convenio.numero, 16));
+        ds.setString(u"CONV_NumAditivo", Ret(u"S", convenio.aditivo, 16));
+        ds.setString(u"PLIC_Numero", Ret(u"S", campo(q, u"PLIC_NUMERO"_s), 16));
+        ds.setString(u"MLIC_Codigo", StrZero(2, campo(q, u"MLIC_CODIGO"_s)));
         ds.setString(u"CONT_NomeArqPDF", Ret(u"S", pdf, 21));
         ds.setString(u"CONT_NomeArqPDFFundamento", Ret(u"S", pdfFundamento, 21));
         ds.setString(u"CG_Identificacao", Ret(u"S", cpf, 20));
     });
+    a.fechar();
 }
 
 /// CONTRATADO and CONTRATADO_CERTIDAO: the contractor of each contract, and its certificates.
 void contratado(Aplic2013 &g, bool certidao)
 {
-    DataSet ds;
-    if (!iniciar(g, certidao ? u"CONTRATADO_CERTIDAO"_s : u"CONTRATADO"_s, ds))
+    Arquivo a(g, certidao ? u"CONTRATADO_CERTIDAO"_s : u"CONTRATADO"_s);
+    if (!a.ok())
         return;
     FragmentoSQL s = selectContrato(g);
     s += u"CT.CODIF, B.INSMF AS CG_IDENTIFICACAO"_s;
@@ -316,44 +233,46 @@ void contratado(Aplic2013 &g, bool certidao)
     s += u"WHERE "_s;
     s += filtroContratos(g, certidao ? Carga::Anteriores : Carga::AnterioresEmVigencia);
     s += certidao ? u" ORDER BY CT.CODIGO, D.DATAEMICRC, D.DOCNUMCRC"_s : u" ORDER BY CT.CODIGO"_s;
-    gravar(g, ds, s, [&](const ConsultaGeral &q, int r) {
-        const QString cpf = Funcoes::MascaraCnpjCpfCei(q.asString(u"CG_IDENTIFICACAO"_s));
-        numeroContrato(g, ds);
-        const QString codigo = u" (Código: "_s + q.asString(u"CODIF"_s) + u')';
-        const QString erroTipo = u"Tipo do Contrato n.º "_s + g.VarContNumero + u" não pode ser vazio"_s;
+    a.gravar(s, [&](const ConsultaGeral &q, int r) {
+        DataSet &ds = a.ds;
+        const QString cpf = Funcoes::MascaraCnpjCpfCei(campo(q, u"CG_IDENTIFICACAO"_s));
+        const QString contrato = a.contrato(true).numero;
+        const QString codigo = u" (Código: "_s + campo(q, u"CODIF"_s) + u')';
+        const QString erroTipo = u"Tipo do Contrato n.º "_s + contrato + u" não pode ser vazio"_s;
         const QString erroCpf = u"CPF/CNPJ do Contratado"_s + codigo + u" não pode ser vazio"_s;
         if (!certidao) {
-            if (vazio(q, u"CONT_TIPO"_s))
+            if (Fonte::vazio(q, u"CONT_TIPO"_s))
                 g.Log(erroTipo, kResolverContratos, r);
             if (cpf.trimmed().isEmpty())
                 g.Log(erroCpf, kResolverContratos, r);
-            tipoContrato(g, ds, true);
+            tipoContrato(a, q, true);
             ds.setString(u"CG_Identificacao", Ret(u"S", cpf, 20));
             return;
         }
         QString numero;
-        if (vazio(q, u"CCERT_NUMERO"_s))
+        if (Fonte::vazio(q, u"CCERT_NUMERO"_s))
             g.Log(u"O Código da Certidão do Contratado"_s + codigo + u" não pode ser vazio"_s,
                   kResolverContratos, r);
         else
-            numero = StrZero(25, q.asString(u"CCERT_NUMERO"_s));
+            numero = StrZero(25, campo(q, u"CCERT_NUMERO"_s));
         if (cpf.trimmed().isEmpty())
             g.Log(erroCpf, kResolverContratos, r);
-        if (vazio(q, u"TCERT_CODIGO"_s))
+        if (Fonte::vazio(q, u"TCERT_CODIGO"_s))
             g.Log(u"Tipo de Certidão do Contratado"_s + codigo + u" não pode ser vazio"_s,
                   u"Módulo Contas > Cadastros Auxiliares > 3 - Fornecedores > Certidão de Regsitro Cadastral "
                   u"do "
                   "Fornecedor"_s,
                   r);
-        if (vazio(q, u"CONT_TIPO"_s))
+        if (Fonte::vazio(q, u"CONT_TIPO"_s))
             g.Log(erroTipo, kResolverContratos, r);
-        tipoContrato(g, ds, false);
+        tipoContrato(a, q, false);
         ds.setString(u"CG_Identificacao", Ret(u"S", cpf, 20));
         ds.setString(u"CCERT_Numero", Ret(u"S", numero, 25));
-        ds.setString(u"TCERT_Codigo", Ret(u"S", q.asString(u"TCERT_CODIGO"_s), 2));
-        ds.setString(u"CCERT_DataEmissao", Ret(u"D", q.asString(u"CCERT_DATAEMISSAO"_s), 10));
-        ds.setString(u"CCERT_DataValidade", Ret(u"D", q.asString(u"CCERT_DATAVALIDADE"_s), 10));
+        ds.setString(u"TCERT_Codigo", Ret(u"S", campo(q, u"TCERT_CODIGO"_s), 2));
+        ds.setString(u"CCERT_DataEmissao", Ret(u"D", campo(q, u"CCERT_DATAEMISSAO"_s), 10));
+        ds.setString(u"CCERT_DataValidade", Ret(u"D", campo(q, u"CCERT_DATAVALIDADE"_s), 10));
     });
+    a.fechar();
 }
 
 void CONTRATADO(Aplic2013 &g)
@@ -368,8 +287,8 @@ void CONTRATADO_CERTIDAO(Aplic2013 &g)
 
 void CONTRATO_DOTACAO(Aplic2013 &g)
 {
-    DataSet ds;
-    if (!iniciar(g, u"CONTRATO_DOTACAO"_s, ds))
+    Arquivo a(g, u"CONTRATO_DOTACAO"_s);
+    if (!a.ok())
         return;
     FragmentoSQL s = selectContrato(g);
     s += u"SUBSTRING(A.CODLO FROM 3 FOR 2) AS ORG_CODIGO, '0'||SUBSTRING(A.CODLO FROM 5 FOR 2) AS "
@@ -384,9 +303,10 @@ void CONTRATO_DOTACAO(Aplic2013 &g)
          "LEFT JOIN CONTRATOSADITAMENTO CAD ON CAD.CONTRATO = CT.CODIGO WHERE "_s;
     s += filtroContratos(g, Carga::AnterioresEmVigencia);
     s += u" ORDER BY CT.CODIGO, A.CODLO, A.CFPRO, A.CATEC"_s;
-    gravar(g, ds, s, [&](const ConsultaGeral &q, int) {
-        numeroContrato(g, ds);
-        tipoContrato(g, ds, false);
+    a.gravar(s, [&](const ConsultaGeral &q, int) {
+        DataSet &ds = a.ds;
+        a.contrato(true);
+        tipoContrato(a, q, false);
         const struct
         {
             const char16_t *campo;
@@ -401,17 +321,17 @@ void CONTRATO_DOTACAO(Aplic2013 &g)
             {u"SELDE_Codigo", u"SELDE_CODIGO", 2},
         };
         for (const auto &t : textos)
-            ds.setString(QStringView(t.campo),
-                         Ret(u"S", q.asString(QString::fromUtf16(t.coluna)), t.largura));
+            ds.setString(QStringView(t.campo), Ret(u"S", campo(q, QString::fromUtf16(t.coluna)), t.largura));
         ds.setString(u"CONTD_NaturezaValor", Ret(u"S", u"1"_s, 1));
-        ds.setString(u"CONTD_Valor", Ret(u"V", q.asString(u"CONTD_VALOR"_s), 2));
+        ds.setString(u"CONTD_Valor", Ret(u"V", campo(q, u"CONTD_VALOR"_s), 2));
     });
+    a.fechar();
 }
 
 void CONTRATO_APOSTILAMENTO(Aplic2013 &g)
 {
-    DataSet ds;
-    if (!iniciar(g, u"CONTRATO_APOSTILAMENTO"_s, ds))
+    Arquivo a(g, u"CONTRATO_APOSTILAMENTO"_s);
+    if (!a.ok())
         return;
     FragmentoSQL s = selectContrato(g);
     s += u"SUBSTRING(A.TERMO FROM 1 FOR 5) AS TERMO, "
@@ -422,51 +342,55 @@ void CONTRATO_APOSTILAMENTO(Aplic2013 &g)
         s += filtroContratos(g, Carga::AnterioresEmVigencia);
     } else {
         // The apostilles launched in the month, of the contracts signed in the working year.
-        s += noMes(g, u"A.DTLAN"_s);
+        s += Fonte::noMes(g, u"A.DTLAN"_s);
         s += u" AND "_s;
-        s += ano(g, u"CT.DTASSI"_s, u"="_s);
+        s += Fonte::ano(g, u"CT.DTASSI"_s, u"="_s);
     }
     s += u" ORDER BY CT.CODIGO, A.DTLAN, A.TERMO"_s;
-    gravar(g, ds, s, [&](const ConsultaGeral &q, int) {
-        numeroContrato(g, ds);
-        const QString sequencia = StrZero(5, q.asString(u"TERMO"_s));
-        const QString pdf = nomePdf(g, u"CONTA_"_s, sequencia);
-        documento(g, pdf, sequencia, indicativo(pdf), u"Contrato n.º "_s + q.asString(u"CONT_NUMERO"_s));
-        tipoContrato(g, ds, false);
-        ds.setString(u"CONTA_Numero", Ret(u"S", q.asString(u"CONTA_NUMERO"_s), 16));
-        ds.setString(u"CONTA_Data", Ret(u"D", q.asString(u"CONTA_DATA"_s), 10));
+    a.gravar(s, [&](const ConsultaGeral &q, int) {
+        DataSet &ds = a.ds;
+        a.contrato(true);
+        const QString sequencia = StrZero(5, campo(q, u"TERMO"_s));
+        const QString pdf = Fonte::nomePdf(g, u"CONTA_"_s, sequencia);
+        a.documento(pdf, sequencia, indicativo(pdf), u"Contrato n.º "_s + campo(q, u"CONT_NUMERO"_s));
+        tipoContrato(a, q, false);
+        ds.setString(u"CONTA_Numero", Ret(u"S", campo(q, u"CONTA_NUMERO"_s), 16));
+        ds.setString(u"CONTA_Data", Ret(u"D", campo(q, u"CONTA_DATA"_s), 10));
         ds.setString(u"CONTA_NomeArqPDF", Ret(u"S", pdf, 22));
-        ds.setString(u"CONTA_Valor", Ret(u"V", q.asString(u"CONTA_VALOR"_s), 2));
+        ds.setString(u"CONTA_Valor", Ret(u"V", campo(q, u"CONTA_VALOR"_s), 2));
     });
+    a.fechar();
 }
 
 void PUBLICACAO_CONTRATO(Aplic2013 &g)
 {
-    DataSet ds;
-    if (!iniciar(g, u"PUBLICACAO_CONTRATO"_s, ds))
+    Arquivo a(g, u"PUBLICACAO_CONTRATO"_s);
+    if (!a.ok())
         return;
     FragmentoSQL s = selectContrato(g);
     s += u"CT.DTPUBL AS PCONT_DATA, CT.VEICPUB AS PCONT_VEICCOMUNICACAO FROM CONTRATOS CT "
          "LEFT JOIN CONTRATOSADITAMENTO CAD ON CAD.CONTRATO = CT.CODIGO WHERE ("_s;
-    s += noMes(g, u"CT.DTPUBL"_s);
+    s += Fonte::noMes(g, u"CT.DTPUBL"_s);
     s += u" OR "_s;
-    s += noMes(g, u"CAD.DTPUBLICACAO"_s);
+    s += Fonte::noMes(g, u"CAD.DTPUBLICACAO"_s);
     s += u") ORDER BY CT.CODIGO"_s;
-    gravar(g, ds, s, [&](const ConsultaGeral &q, int r) {
-        numeroContrato(g, ds);
-        const QString codigo = q.asString(u"CONT_NUMERO"_s);
+    a.gravar(s, [&](const ConsultaGeral &q, int r) {
+        DataSet &ds = a.ds;
+        a.contrato(true);
+        const QString codigo = campo(q, u"CONT_NUMERO"_s);
         const QString sequencia = StrZero(5, codigo);
-        const QString pdf = nomePdf(g, u"PCONT_"_s, sequencia);
-        documento(g, pdf, sequencia, indicativo(pdf), u"Contrato n.º "_s + codigo);
-        if (vazio(q, u"PCONT_VEICCOMUNICACAO"_s))
+        const QString pdf = Fonte::nomePdf(g, u"PCONT_"_s, sequencia);
+        a.documento(pdf, sequencia, indicativo(pdf), u"Contrato n.º "_s + codigo);
+        if (Fonte::vazio(q, u"PCONT_VEICCOMUNICACAO"_s))
             g.Log(u"Veículo de Publicação do Contrato não foi informado (Contrato n.º "_s + codigo + u')',
                   u"Módulo Contas > Cadastros Auxiliares > 12 - Contratos > Aba Aditamentos"_s, r);
-        tipoContrato(g, ds, true);
-        ds.setString(u"PCONT_Data", Ret(u"D", q.asString(u"PCONT_DATA"_s), 10));
+        tipoContrato(a, q, true);
+        ds.setString(u"PCONT_Data", Ret(u"D", campo(q, u"PCONT_DATA"_s), 10));
         ds.setString(u"PCONT_Tipo", Ret(u"S", u"1"_s, 1));
         ds.setString(u"PCONT_NomeArqPDF", Ret(u"S", pdf, 22));
-        ds.setString(u"PCONT_VeicComunicacao", Ret(u"S", q.asString(u"PCONT_VEICCOMUNICACAO"_s), 255));
+        ds.setString(u"PCONT_VeicComunicacao", Ret(u"S", campo(q, u"PCONT_VEICCOMUNICACAO"_s), 255));
     });
+    a.fechar();
 }
 
 // --------------------------------------------------------------------------------- agreements
@@ -490,8 +414,8 @@ QString participacoes()
 
 void CONVENIO(Aplic2013 &g)
 {
-    DataSet ds;
-    if (!iniciar(g, u"CONVENIO"_s, ds))
+    Arquivo a(g, u"CONVENIO"_s);
+    if (!a.ok())
         return;
     const QString colunas =
         u"CASE WHEN SUBSTRING(CV.TIPO FROM 1 FOR 1) IN ('1','2','3') THEN '2' ELSE '1' END AS CONV_TIPO, "
@@ -506,7 +430,8 @@ void CONVENIO(Aplic2013 &g)
         "SUBSTRING(CV.LEGISLACAONUM FROM 5 FOR 5) AS LEI_NUMERO, "
         "'20'||SUBSTRING(CV.LEGISLACAONUM FROM 11 FOR 2) AS ANOLEI, "
         "CASE WHEN CV.NUMOBRA IS NULL THEN 'N' ELSE 'S' END AS CONV_OBRA, CV.FUNCAO AS CONV_AREAAPLICACAO, "_s;
-    // The agreements themselves, then their amendments, each agreement's rows together.
+    // The agreements themselves, then their amendments: the record number names each one's PDF
+    // and registered document. Within each part, by year and number.
     FragmentoSQL s{u"SELECT U.* FROM ("_s, {}};
     s += selectConvenio(g);
     s += colunas + u"CV.DATA AS CONV_DATAASSINATURA, CV.DTVENC AS CONV_DATAVENCIMENTO, "
@@ -521,17 +446,18 @@ void CONVENIO(Aplic2013 &g)
                    "FROM CADCONV CV LEFT JOIN DESCON B ON B.CONTA = CV.CONTA "
                    "INNER JOIN CADCONVADITAMENTO CA ON CA.CONVENIO = CV.CONVENIO WHERE "_s;
     if (cargaInicial(g)) {
-        s += ano(g, u"CA.DATAENCERRAMENTO"_s, u">="_s);
+        s += Fonte::ano(g, u"CA.DATAENCERRAMENTO"_s, u">="_s);
         s += u" AND "_s;
-        s += ano(g, u"CA.DTLAN"_s, u"<"_s);
+        s += Fonte::ano(g, u"CA.DTLAN"_s, u"<"_s);
     } else {
-        s += noMes(g, u"CA.DTLAN"_s);
+        s += Fonte::noMes(g, u"CA.DTLAN"_s);
     }
-    s += u") U ORDER BY U.ANOCONVENIO, U.CONV_NUMERO, U.ORDEM, U.CONV_DATAASSINATURA, U.CONV_VALOR"_s;
-    gravar(g, ds, s, [&](const ConsultaGeral &q, int r) {
-        const QString tipoConta = Consultas::AchaTipoContaContabil(q.asString(u"CCBCO_TIPO"_s));
-        const QString numero = u" (Convênio n.º "_s + q.asString(u"CONV_NUMERO"_s) + u')';
-        const QString modalidade = q.asString(u"CONV_MODALIDADE"_s).trimmed();
+    s += u") U ORDER BY U.ORDEM, U.ANOCONVENIO, U.CONV_NUMERO, U.CONV_DATAASSINATURA, U.CONV_VALOR"_s;
+    a.gravar(s, [&](const ConsultaGeral &q, int r) {
+        DataSet &ds = a.ds;
+        const QString tipoConta = Consultas::AchaTipoContaContabil(campo(q, u"CCBCO_TIPO"_s));
+        const QString numero = u" (Convênio n.º "_s + campo(q, u"CONV_NUMERO"_s) + u')';
+        const QString modalidade = campo(q, u"CONV_MODALIDADE"_s).trimmed();
         if (modalidade.isEmpty())
             g.Log(u"Modalidade do Convênio não Informado"_s + numero, kResolverConvenios, r);
         const struct
@@ -545,51 +471,51 @@ void CONVENIO(Aplic2013 &g)
             {u"CONV_OBJETIVO", u"Objetivo do Convênio não Informado"},
         };
         for (const auto &o : obrigatorios)
-            if (vazio(q, QString::fromUtf16(o.coluna)))
+            if (Fonte::vazio(q, QString::fromUtf16(o.coluna)))
                 g.Log(QString::fromUtf16(o.descricao) + numero, kResolverConvenios, r);
-        const QString pdf = nomePdf(g, u"CONV_"_s, Funcoes::IntZero(5, r));
-        documento(g, pdf, QString::number(r),
-                  u"Arquivo "_s + g.Caminho + g.Pasta + pdf +
-                      u" referente ao texto de Convênio não encontrado"_s + numero,
-                  kResolverConvenios);
-        if (vazio(q, u"CONV_AREAAPLICACAO"_s))
+        const QString pdf = Fonte::nomePdf(g, u"CONV_"_s, Funcoes::IntZero(5, r));
+        a.documento(pdf, QString::number(r),
+                    u"Arquivo "_s + g.Caminho + g.Pasta + pdf +
+                        u" referente ao texto de Convênio não encontrado"_s + numero,
+                    kResolverConvenios);
+        if (Fonte::vazio(q, u"CONV_AREAAPLICACAO"_s))
             g.Log(u"Área de Aplicação do Convênio não Informado"_s + numero, kResolverConvenios, r);
-        const QString lei =
-            Consultas::VerificaLEI(g, u"LEI"_s, q.asString(u"LEI_NUMERO"_s), q.asString(u"ANOLEI"_s),
-                                   q.asString(u"EMPRESA"_s), r, false);
-        numeroConvenio(g, ds);
+        const QString lei = Consultas::VerificaLEI(g, u"LEI"_s, campo(q, u"LEI_NUMERO"_s),
+                                                   campo(q, u"ANOLEI"_s), campo(q, u"EMPRESA"_s), r, false);
+        a.convenio(true);
 
-        const QString natureza = q.asString(u"CONV_NATUREZA"_s).trimmed();
+        const QString natureza = campo(q, u"CONV_NATUREZA"_s).trimmed();
         ds.setString(u"CONV_Natureza", Ret(u"S", natureza, 1));
-        ds.setString(u"CONV_Tipo", Ret(u"S", q.asString(u"CONV_TIPO"_s).trimmed(), 1));
+        ds.setString(u"CONV_Tipo", Ret(u"S", campo(q, u"CONV_TIPO"_s).trimmed(), 1));
         ds.setString(u"CONV_Modalidade", Ret(u"S", modalidade, 1));
-        ds.setString(u"CONV_ParticFederal", Ret(u"V", q.asString(u"CONV_PARTICFEDERAL"_s), 2));
-        ds.setString(u"CONV_ParticEstadual", Ret(u"V", q.asString(u"CONV_PARTICESTADUAL"_s), 2));
-        ds.setString(u"CONV_ParticMunicipal", Ret(u"V", q.asString(u"CONV_PARTICMUNICIPAL"_s), 2));
+        ds.setString(u"CONV_ParticFederal", Ret(u"V", campo(q, u"CONV_PARTICFEDERAL"_s), 2));
+        ds.setString(u"CONV_ParticEstadual", Ret(u"V", campo(q, u"CONV_PARTICESTADUAL"_s), 2));
+        ds.setString(u"CONV_ParticMunicipal", Ret(u"V", campo(q, u"CONV_PARTICMUNICIPAL"_s), 2));
         ds.setString(u"CONV_ParticNaoGovernamental",
-                     Ret(u"V", q.asString(u"CONV_PARTICNAOGOVERNAMENTAL"_s), 2));
+                     Ret(u"V", campo(q, u"CONV_PARTICNAOGOVERNAMENTAL"_s), 2));
         ds.setString(u"TMO_Codigo", Ret(u"S", u"1"_s, 1));
-        ds.setString(u"CONV_DataAssinatura", Ret(u"D", q.asString(u"CONV_DATAASSINATURA"_s), 10));
+        ds.setString(u"CONV_DataAssinatura", Ret(u"D", campo(q, u"CONV_DATAASSINATURA"_s), 10));
         // Only the original and the amendments that move the end have an expiry to send.
         if (natureza == u"1" || natureza == u"3" || natureza == u"4")
-            ds.setString(u"CONV_DataVencimento", Ret(u"D", q.asString(u"CONV_DATAVENCIMENTO"_s), 10));
-        ds.setString(u"CONV_Objetivo", Ret(u"S", q.asString(u"CONV_OBJETIVO"_s), 255));
-        ds.setString(u"CONV_DataPublicacao", Ret(u"D", q.asString(u"CONV_DATAPUBLICACAO"_s), 10));
-        ds.setString(u"CONV_TipoAditivoValor",
-                     Ret(u"S", q.asString(u"CONV_TIPOADITIVOVALOR"_s).trimmed(), 1));
-        ds.setString(u"CONV_Valor", Ret(u"V", q.asString(u"CONV_VALOR"_s), 2));
+            ds.setString(u"CONV_DataVencimento", Ret(u"D", campo(q, u"CONV_DATAVENCIMENTO"_s), 10));
+        ds.setString(u"CONV_Objetivo", Ret(u"S", campo(q, u"CONV_OBJETIVO"_s), 255));
+        ds.setString(u"CONV_DataPublicacao", Ret(u"D", campo(q, u"CONV_DATAPUBLICACAO"_s), 10));
+        ds.setString(u"CONV_TipoAditivoValor", Ret(u"S", campo(q, u"CONV_TIPOADITIVOVALOR"_s).trimmed(), 1));
+        ds.setString(u"CONV_Valor", Ret(u"V", campo(q, u"CONV_VALOR"_s), 2));
         if (modalidade != u"2")
-            inteiro(g, ds, u"CONV_NumParcela"_s, q.asString(u"CONV_NUMPARCELA"_s), kResolverConvenios);
-        ds.setString(u"CONV_TipoPrestacaoContas", Ret(u"S", q.asString(u"CONV_TIPOPRESTACAOCONTAS"_s), 2));
+            a.inteiro(u"CONV_NumParcela"_s, Ret(u"I", campo(q, u"CONV_NUMPARCELA"_s).trimmed(), 0),
+                      kResolverConvenios);
+        ds.setString(u"CONV_TipoPrestacaoContas", Ret(u"S", campo(q, u"CONV_TIPOPRESTACAOCONTAS"_s), 2));
         ds.setString(u"CONV_NomeArqPDF", Ret(u"S", pdf, 21));
-        ds.setString(u"BCO_Codigo", Ret(u"S", q.asString(u"BCO_CODIGO"_s), 3));
-        ds.setString(u"AGN_Codigo", Ret(u"S", q.asString(u"AGN_CODIGO"_s), 10));
-        ds.setString(u"CCBCO_Numero", Ret(u"S", q.asString(u"CCBCO_NUMERO"_s), 16));
+        ds.setString(u"BCO_Codigo", Ret(u"S", campo(q, u"BCO_CODIGO"_s), 3));
+        ds.setString(u"AGN_Codigo", Ret(u"S", campo(q, u"AGN_CODIGO"_s), 10));
+        ds.setString(u"CCBCO_Numero", Ret(u"S", campo(q, u"CCBCO_NUMERO"_s), 16));
         ds.setString(u"CCBCO_Tipo", Ret(u"S", tipoConta, 1));
         ds.setString(u"LEI_Numero", Ret(u"S", lei, 10));
-        ds.setString(u"CONV_Obra", Ret(u"S", q.asString(u"CONV_OBRA"_s).trimmed(), 1));
-        ds.setString(u"CONV_AreaAplicacao", Ret(u"S", q.asString(u"CONV_AREAAPLICACAO"_s), 2));
+        ds.setString(u"CONV_Obra", Ret(u"S", campo(q, u"CONV_OBRA"_s).trimmed(), 1));
+        ds.setString(u"CONV_AreaAplicacao", Ret(u"S", campo(q, u"CONV_AREAAPLICACAO"_s), 2));
     });
+    a.fechar();
 }
 
 /// The grantor's rows, then the beneficiary's, of the run's agreements: `colunas` names the
@@ -620,8 +546,8 @@ FragmentoSQL participantes(const Aplic2013 &g, const QString &colunas, const QSt
 
 void PARTICIPANTE_CONVENIO(Aplic2013 &g)
 {
-    DataSet ds;
-    if (!iniciar(g, u"PARTICIPANTE_CONVENIO"_s, ds))
+    Arquivo a(g, u"PARTICIPANTE_CONVENIO"_s);
+    if (!a.ok())
         return;
     // The value of the share is taken from the whole amount before it is divided, so no cent is
     // lost to the division's scale.
@@ -630,15 +556,17 @@ void PARTICIPANTE_CONVENIO(Aplic2013 &g)
                                          u"COALESCE(CV.VALOR, 0) <> 0 THEN CV.VALOR * %1 / 100 "
                                          "ELSE 0 END AS PCONV_VALORPARTICIP"_s,
                                          QString(), QString());
-    gravar(g, ds, s, [&](const ConsultaGeral &q, int) {
-        numeroConvenio(g, ds);
+    a.gravar(s, [&](const ConsultaGeral &q, int) {
+        DataSet &ds = a.ds;
+        a.convenio(true);
         ds.setString(u"CG_Identificacao",
-                     Ret(u"S", Funcoes::MascaraCnpjCpfCei(q.asString(u"CG_IDENTIFICACAO"_s)), 20));
-        if (q.asString(u"MODALIDADE"_s).trimmed() != u"2") {
-            ds.setString(u"PCONV_PercParticip", Ret(u"V", q.asString(u"PCONV_PERCPARTICIP"_s), 2));
-            ds.setString(u"PCONV_ValorParticip", Ret(u"V", q.asString(u"PCONV_VALORPARTICIP"_s), 2));
+                     Ret(u"S", Funcoes::MascaraCnpjCpfCei(campo(q, u"CG_IDENTIFICACAO"_s)), 20));
+        if (campo(q, u"MODALIDADE"_s).trimmed() != u"2") {
+            ds.setString(u"PCONV_PercParticip", Ret(u"V", campo(q, u"PCONV_PERCPARTICIP"_s), 2));
+            ds.setString(u"PCONV_ValorParticip", Ret(u"V", campo(q, u"PCONV_VALORPARTICIP"_s), 2));
         }
     });
+    a.fechar();
 }
 
 /// The court's certificate type without its leading zero ("01" to "12" become "1" to "12");
@@ -653,29 +581,31 @@ QString tipoCertidao(const QString &codigo)
 
 void PARTICIPANTE_CONVENIO_CERTIDAO(Aplic2013 &g)
 {
-    DataSet ds;
-    if (!iniciar(g, u"PARTICIPANTE_CONVENIO_CERTIDAO"_s, ds))
+    Arquivo a(g, u"PARTICIPANTE_CONVENIO_CERTIDAO"_s);
+    if (!a.ok())
         return;
     const FragmentoSQL s = participantes(
         g,
         u"D.DOCNUMCRC AS PCONVC_NUMERO, D.TIPOCERT_TCE AS TCERT_CODIGO, D.DATAEMICRC AS "
         "PCONVC_DATAEMISSAO, D.DATAFIM AS PCONVC_DATAVALIDADE"_s,
         u" INNER JOIN DESFORCRC D ON D.CODIF = C.CODIF"_s, u", U.PCONVC_DATAEMISSAO, U.PCONVC_NUMERO"_s);
-    gravar(g, ds, s, [&](const ConsultaGeral &q, int) {
-        numeroConvenio(g, ds);
+    a.gravar(s, [&](const ConsultaGeral &q, int) {
+        DataSet &ds = a.ds;
+        a.convenio(true);
         ds.setString(u"CG_Identificacao",
-                     Ret(u"S", Funcoes::MascaraCnpjCpfCei(q.asString(u"CG_IDENTIFICACAO"_s)), 20));
-        ds.setString(u"PCONVC_Numero", Ret(u"S", q.asString(u"PCONVC_NUMERO"_s), 25));
-        ds.setString(u"TCERT_Codigo", Ret(u"S", tipoCertidao(q.asString(u"TCERT_CODIGO"_s)), 2));
-        ds.setString(u"PCONVC_DataEmissao", Ret(u"D", q.asString(u"PCONVC_DATAEMISSAO"_s), 10));
-        ds.setString(u"PCONVC_DataValidade", Ret(u"D", q.asString(u"PCONVC_DATAVALIDADE"_s), 10));
+                     Ret(u"S", Funcoes::MascaraCnpjCpfCei(campo(q, u"CG_IDENTIFICACAO"_s)), 20));
+        ds.setString(u"PCONVC_Numero", Ret(u"S", campo(q, u"PCONVC_NUMERO"_s), 25));
+        ds.setString(u"TCERT_Codigo", Ret(u"S", tipoCertidao(campo(q, u"TCERT_CODIGO"_s)), 2));
+        ds.setString(u"PCONVC_DataEmissao", Ret(u"D", campo(q, u"PCONVC_DATAEMISSAO"_s), 10));
+        ds.setString(u"PCONVC_DataValidade", Ret(u"D", campo(q, u"PCONVC_DATAVALIDADE"_s), 10));
     });
+    a.fechar();
 }
 
 void PRESTACAO_CONTAS_CONVENIO(Aplic2013 &g)
 {
-    DataSet ds;
-    if (!iniciar(g, u"PRESTACAO_CONTAS_CONVENIO"_s, ds))
+    Arquivo a(g, u"PRESTACAO_CONTAS_CONVENIO"_s);
+    if (!a.ok())
         return;
     // Granted aids, subsidies and contributions signed in the month, or amended in it.
     FragmentoSQL s = selectConvenio(g);
@@ -685,50 +615,55 @@ void PRESTACAO_CONTAS_CONVENIO(Aplic2013 &g)
          "INNER JOIN DESPESPRESTACAO DPP ON DPP.PKEMP = DS.PKEMP AND DPP.NUMSUB = DS.NUMSUB "
          "INNER JOIN DESPESPRESTACAODOC DPPD ON DPPD.PRESTACAO = DPP.PRESTACAO "
          "WHERE CV.TIPO IN ('4','5','6') AND ("_s;
-    s += noMes(g, u"CV.DATA"_s);
+    s += Fonte::noMes(g, u"CV.DATA"_s);
     s += u" OR EXISTS (SELECT 1 FROM CADCONVADITAMENTO CA WHERE CA.CONVENIO = CV.CONVENIO AND "_s;
-    s += noMes(g, u"CA.DTLAN"_s);
+    s += Fonte::noMes(g, u"CA.DTLAN"_s);
     s += u")) ORDER BY CV.ANO, CV.NUMCONV, DS.PKEMP, DS.NUMSUB, DPPD.DOCUM"_s;
-    gravar(g, ds, s, [&](const ConsultaGeral &q, int r) {
-        numeroConvenio(g, ds);
-        if (vazio(q, u"PCCONV_ORIGEMRECURSO"_s))
+    a.gravar(s, [&](const ConsultaGeral &q, int r) {
+        DataSet &ds = a.ds;
+        a.convenio(true);
+        if (Fonte::vazio(q, u"PCCONV_ORIGEMRECURSO"_s))
             g.Log(u"Origem do Recurso do da Prestação do Convênio não pode ser vazia (Convênio n.º "_s +
-                      q.asString(u"CONV_NUMERO"_s) + u')',
+                      campo(q, u"CONV_NUMERO"_s) + u')',
                   u"Módulo Contas > Prestação de Contas > AUX/SUBVENÇÃO/CONTRIBUIÇÕES - CONCEDIDOS > "
                   u"Prestação de "
                   "Contas "_s,
                   r);
-        inteiro(g, ds, u"PCCONV_NumParcela"_s, q.asString(u"PCCONV_NUMPARCELA"_s), kResolverConvenios);
-        ds.setString(u"PCCONV_Data", Ret(u"D", q.asString(u"PCCONV_DATA"_s), 10));
-        ds.setString(u"PCCONV_OrigemRecurso", Ret(u"S", q.asString(u"PCCONV_ORIGEMRECURSO"_s), 1));
-        ds.setString(
-            u"PCCONV_NumProtocolo",
-            Ret(u"S", StrZero(11, q.asString(u"PCCONV_NUMPROTOCOLO"_s)) + u'/' + q.asString(u"ANOCONVENIO"_s),
-                16));
+        a.inteiro(u"PCCONV_NumParcela"_s, Ret(u"I", campo(q, u"PCCONV_NUMPARCELA"_s).trimmed(), 0),
+                  kResolverConvenios);
+        ds.setString(u"PCCONV_Data", Ret(u"D", campo(q, u"PCCONV_DATA"_s), 10));
+        ds.setString(u"PCCONV_OrigemRecurso", Ret(u"S", campo(q, u"PCCONV_ORIGEMRECURSO"_s), 1));
+        ds.setString(u"PCCONV_NumProtocolo",
+                     Ret(u"S",
+                         StrZero(11, campo(q, u"PCCONV_NUMPROTOCOLO"_s)) + u'/' + campo(q, u"ANOCONVENIO"_s),
+                         16));
         // The suite keeps no forwarding letter nor rejection: every rendering is sent approved,
         // with no letter, no reason and no measures.
         ds.setString(u"PCCONV_DataOficioEncamin", Ret(u"D", QString(), 10));
-        ds.setString(u"PCCONV_Valor", Ret(u"V", q.asString(u"PCCONV_VALOR"_s), 2));
+        ds.setString(u"PCCONV_Valor", Ret(u"V", campo(q, u"PCCONV_VALOR"_s), 2));
         ds.setString(u"PCCONV_Aprovada", Ret(u"S", u"S"_s, 1));
         ds.setString(u"PCCONV_RendimentoAplicacao", Ret(u"V", u"0"_s, 2));
     });
+    a.fechar();
 }
 
 void PUBLICACAO_CONVENIO(Aplic2013 &g)
 {
-    DataSet ds;
-    if (!iniciar(g, u"PUBLICACAO_CONVENIO"_s, ds))
+    Arquivo a(g, u"PUBLICACAO_CONVENIO"_s);
+    if (!a.ok())
         return;
     FragmentoSQL s = selectConvenio(g);
     s += u"CV.DTPUB AS PCONV_DATA FROM CADCONV CV WHERE "_s;
-    s += noMes(g, u"CV.DTPUB"_s);
+    s += Fonte::noMes(g, u"CV.DTPUB"_s);
     s += u" ORDER BY CV.ANO, CV.NUMCONV"_s;
-    gravar(g, ds, s, [&](const ConsultaGeral &q, int) {
-        numeroConvenio(g, ds);
-        ds.setString(u"PCONV_Data", Ret(u"D", q.asString(u"PCONV_DATA"_s), 10));
+    a.gravar(s, [&](const ConsultaGeral &q, int) {
+        DataSet &ds = a.ds;
+        a.convenio(true);
+        ds.setString(u"PCONV_Data", Ret(u"D", campo(q, u"PCONV_DATA"_s), 10));
         ds.setString(u"PCONV_Tipo", Ret(u"S", u"1"_s, 1));
         ds.setString(u"PCONV_VeicComunicacao", Ret(u"S", u"NÃO CONSTA"_s, 255));
     });
+    a.fechar();
 }
 
 // ---------------------------------------------------------------------------------- consortia
@@ -736,32 +671,34 @@ void PUBLICACAO_CONVENIO(Aplic2013 &g)
 /// CONSORCIO_MUNICIPIOS_INICIO and CONSORCIO_MUNICIPIOS_FIM.
 void consorcio(Aplic2013 &g, bool fim)
 {
-    DataSet ds;
-    if (!iniciar(g, fim ? u"CONSORCIO_MUNICIPIOS_FIM"_s : u"CONSORCIO_MUNICIPIOS_INICIO"_s, ds))
+    Arquivo a(g, fim ? u"CONSORCIO_MUNICIPIOS_FIM"_s : u"CONSORCIO_MUNICIPIOS_INICIO"_s);
+    if (!a.ok())
         return;
     FragmentoSQL s{
         u"SELECT A.EMPRESA, A.CODIGOMUNICIPIO AS CMI_CODIGOMUNICIPIO, A.DATAINICIO AS CMI_DATAINICIO, "
         "A.DATAFIM AS CMF_DATAFIM FROM TCEMT_CONSORCIO A WHERE "_s,
         {}};
     if (fim) {
-        s += noMes(g, u"A.DATAFIM"_s);
+        s += Fonte::noMes(g, u"A.DATAFIM"_s);
     } else if (cargaInicial(g)) {
         // The consortia the municipality is in when the year opens: joined by then and not left
         // before it.
-        s += ano(g, u"A.DATAINICIO"_s, u"<="_s);
+        s += Fonte::ano(g, u"A.DATAINICIO"_s, u"<="_s);
         s += u" AND (A.DATAFIM IS NULL OR "_s;
-        s += ano(g, u"A.DATAFIM"_s, u">="_s);
+        s += Fonte::ano(g, u"A.DATAFIM"_s, u">="_s);
         s += u")"_s;
     } else {
-        s += noMes(g, u"A.DATAINICIO"_s);
+        s += Fonte::noMes(g, u"A.DATAINICIO"_s);
     }
     s += u" ORDER BY A.DATAINICIO, A.CODIGOMUNICIPIO"_s;
-    gravar(g, ds, s, [&](const ConsultaGeral &q, int) {
-        ds.setString(u"CMI_CodigoMunicipio", Ret(u"S", q.asString(u"CMI_CODIGOMUNICIPIO"_s), 6));
-        ds.setString(u"CMI_DataInicio", Ret(u"D", q.asString(u"CMI_DATAINICIO"_s), 10));
+    a.gravar(s, [&](const ConsultaGeral &q, int) {
+        DataSet &ds = a.ds;
+        ds.setString(u"CMI_CodigoMunicipio", Ret(u"S", campo(q, u"CMI_CODIGOMUNICIPIO"_s), 6));
+        ds.setString(u"CMI_DataInicio", Ret(u"D", campo(q, u"CMI_DATAINICIO"_s), 10));
         if (fim)
-            ds.setString(u"CMF_DataFim", Ret(u"D", q.asString(u"CMF_DATAFIM"_s), 10));
+            ds.setString(u"CMF_DataFim", Ret(u"D", campo(q, u"CMF_DATAFIM"_s), 10));
     });
+    a.fechar();
 }
 
 void CONSORCIO_MUNICIPIOS_INICIO(Aplic2013 &g)

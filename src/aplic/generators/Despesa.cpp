@@ -5,6 +5,7 @@
 #include "aplic/Despesa.h"
 
 #include "aplic/Aplic2013.h"
+#include "aplic/Arquivo.h"
 #include "aplic/Consultas.h"
 #include "aplic/Geradores.h"
 #include "aplic/Numeracao.h"
@@ -19,6 +20,8 @@
 
 using namespace Qt::StringLiterals;
 
+using Fonte::campo;
+using Fonte::vazio;
 using Funcoes::Ret;
 using Funcoes::StrZero;
 using Numeracao::FragmentoSQL;
@@ -28,99 +31,11 @@ namespace {
 const QString kResolverEmpenho = u"Módulo Contas > Despesa > 1 - Empenho"_s;
 const QString kResolverLiquidacao = u"Módulo Contas > Despesa > 2 - Liquidação"_s;
 
-/// The financial year of the database, as every source reads it.
-const QString kAnoBanco = u"(SELECT CADCLI.MEXER FROM CADCLI)"_s;
-
-/// `coluna` is dated in the run's month of the financial year.
-FragmentoSQL doMes(const Aplic2013 &g, const QString &coluna)
-{
-    return {u"EXTRACT(MONTH FROM "_s + coluna + u") = ? AND EXTRACT(YEAR FROM "_s + coluna + u") = "_s +
-                kAnoBanco,
-            {g.Mes.toInt()}};
-}
-
 /// The court's NNNNNN/AAAA of a document: its number and the year of its own date.
 QString numeroAno(const QString &numero, const QString &ano)
 {
     return Ret(u"S", StrZero(6, numero) + u'/' + ano, 11);
 }
-
-QString campo(const ConsultaGeral &q, const QString &coluna)
-{
-    return q.asString(coluna);
-}
-
-bool vazio(const ConsultaGeral &q, const QString &coluna)
-{
-    return q.asString(coluna).trimmed().isEmpty();
-}
-
-/// One file of this domain: its name, its empty layout and the frame around its rows.
-class Arquivo
-{
-public:
-    Arquivo(Aplic2013 &g, const QString &tipo) : m_g(g)
-    {
-        g.ArqXML = tipo + u".XML"_s;
-        g.VarChavePrimaria.clear();
-        m_ok = g.CRIAR_ARQ();
-        if (m_ok)
-            ds = g.layout(tipo);
-    }
-
-    /// False when the type is not to be made in this run.
-    bool ok() const { return m_ok; }
-
-    /// Runs the source (rows of the run's entity) and hands every row to `porLinha`, which
-    /// writes what it makes of it; then the frame decides on the file.
-    template <typename F> void percorrer(const FragmentoSQL &fonte, F porLinha)
-    {
-        m_g.SQL(fonte.sql, fonte.parametros, true);
-        const ConsultaGeral &q = m_g.CdsGeral;
-        while (!q.eof()) {
-            porLinha(q, q.recNo());
-            m_g.Incrementar();
-        }
-        m_g.Fecha_arq(ds.recordCount(), ds);
-    }
-
-    /// The same with one record appended for every row, which `porLinha` fills.
-    template <typename F> void gravar(const FragmentoSQL &fonte, F porLinha)
-    {
-        percorrer(fonte, [&](const ConsultaGeral &q, int r) {
-            ds.append();
-            porLinha(q, r);
-            ds.post();
-        });
-    }
-
-    /// ORG_Codigo and UNOR_Codigo from ORG_CODIGO and UNOR_CODIGO of the row.
-    void orgaoUnidade(const ConsultaGeral &q)
-    {
-        ds.setString(u"ORG_Codigo", Ret(u"S", campo(q, u"ORG_CODIGO"_s), 2));
-        ds.setString(u"UNOR_Codigo", Ret(u"S", StrZero(3, campo(q, u"UNOR_CODIGO"_s)), 3));
-    }
-
-    /// An integer field from a text of the row; one that is not a number is logged for the row.
-    void inteiro(const QString &nome, const QString &valor, const QString &resolver)
-    {
-        Consultas::atribuirInteiro(m_g, ds, nome, valor, resolver, m_g.CdsGeral.recNo());
-    }
-
-    /// CONV_Numero and CONV_NumAditivo of the row's agreement, without messages.
-    void convenio(const ConsultaGeral &q)
-    {
-        Numeracao::VerificaCONV_NumAditivo(m_g, q.asString(u"CONV_NATUREZA"_s), false);
-        ds.setString(u"CONV_Numero", Ret(u"S", m_g.VarConvNumero, 16));
-        ds.setString(u"CONV_NumAditivo", Ret(u"S", m_g.VarConvNumAdit, 16));
-    }
-
-    DataSet ds;
-
-private:
-    Aplic2013 &m_g;
-    bool m_ok = false;
-};
 
 /// The agreement's columns for a source whose agreement table is `CV`.
 FragmentoSQL colunasConvenio(const Aplic2013 &g)
@@ -129,16 +44,6 @@ FragmentoSQL colunasConvenio(const Aplic2013 &g)
     f += Numeracao::PreparaSQL_CONV_NUMADITIVO(g);
     return f;
 }
-
-/// The court's tender modality of a commitment from its tender (`G`) or its modality text.
-const QString kModalidadeEmpenho =
-    u"CASE WHEN G.ESPECIETCE IS NOT NULL THEN G.ESPECIETCE "
-    "WHEN A.LICIT LIKE 'MAT / SERV - CONVITE' THEN '01' WHEN A.LICIT LIKE 'OBRA CONVITE' THEN '02' "
-    "WHEN A.LICIT LIKE 'MAT / SERV - TOMADA' THEN '03' WHEN A.LICIT LIKE 'OBRA TOMADA' THEN '04' "
-    "WHEN A.LICIT LIKE 'MAT / SERV - CONCORRENCIA' THEN '05' WHEN A.LICIT LIKE 'OBRA CONCORRENCIA' THEN '06' "
-    "WHEN A.LICIT LIKE 'LEIL%' THEN '07' WHEN A.LICIT LIKE 'DISPENSA%' THEN '08' "
-    "WHEN A.LICIT LIKE 'INEX%' THEN '09' WHEN A.LICIT LIKE 'PREGÃO PRESENCIAL' THEN '12' "
-    "WHEN A.LICIT LIKE 'PREGÃO ELETRÔNICO' THEN '13' ELSE '08' END"_s;
 
 // ---------------------------------------------------------------------------------- commitments
 
@@ -165,7 +70,8 @@ void EMPENHO(Aplic2013 &g)
         "WHEN A.LICIT LIKE 'INEX%' THEN '2' WHEN A.ELEMENTO = '11' THEN '2' "
         "WHEN A.LICIT LIKE 'OUTRO NÃO APLICAVEL%' THEN '2' ELSE '1' END AS EMP_FUNDAMENTOCOMPRADIRETA, "
         "CASE WHEN A.PROCLIC IS NOT NULL THEN "_s +
-            Numeracao::PreparaSQL_PLIC_NUMERO(u"A") + u" END AS PLIC_NUMERO, "_s + kModalidadeEmpenho +
+            Numeracao::PreparaSQL_PLIC_NUMERO(u"A") + u" END AS PLIC_NUMERO, "_s +
+            Numeracao::PreparaSQL_MLIC_CODIGO(u"G", u"A.LICIT") +
             u" AS MLIC_CODIGO, "
             "CASE WHEN A.CONTRATO IS NOT NULL AND SUBSTRING(A.CONTRATO FROM 1 FOR 1) <> '' THEN '1' ELSE '3' "
             "END AS EMP_INSTRUMENTOCONTRATO, A.CONTRATO AS CONT_NUMERO, CT.TIPOCO AS CONT_TIPO, "_s,
@@ -178,17 +84,20 @@ void EMPENHO(Aplic2013 &g)
          "LEFT JOIN CADOBRA F ON F.NUMERO = A.CODOBRA LEFT JOIN CADLICITACAO I ON I.NLICITACAO = CT.NUMLIC "
          "LEFT JOIN CADLIC G ON G.NUMLIC = I.NUMLIC "
          "WHERE B.EXTRA = 'N' AND A.TPEM NOT IN ('RD', 'AN') AND A.VADEM > 0 AND "_s;
-    s += doMes(g, u"A.DATAE"_s);
+    s += Fonte::noMesDoBanco(g, u"A.DATAE"_s);
     s += u" ORDER BY A.NEMPG, A.DATAE"_s;
 
     a.gravar(s, [&](const ConsultaGeral &q, int r) {
+        // The contract is numbered only for a commitment that names one.
         g.VarContNumero.clear();
         g.VarContNumAdit.clear();
         const QString cpf = Funcoes::MascaraCnpjCpfCei(campo(q, u"CG_IDENTIFICACAO"_s));
         const QString empenho = numeroAno(campo(q, u"EMP_NUMERO"_s), campo(q, u"ANOEMPENHO"_s));
-        Numeracao::VerificaCONV_NumAditivo(g, campo(q, u"CONV_NATUREZA"_s), false);
+        const Numeracao::NumeroInstrumento convenio =
+            Numeracao::VerificaCONV_NumAditivo(g, campo(q, u"CONV_NATUREZA"_s), false);
+        Numeracao::NumeroInstrumento contrato;
         if (campo(q, u"EMP_INSTRUMENTOCONTRATO"_s).trimmed() == u"1")
-            Numeracao::VerificaCONT_NumAditivo(g, campo(q, u"CONT_NATUREZA"_s), true);
+            contrato = Numeracao::VerificaCONT_NumAditivo(g, campo(q, u"CONT_NATUREZA"_s), true);
 
         if (vazio(q, u"EMP_DESCRICAO"_s))
             g.Log(u"Histórico do Empenho não Informado (Empenho: "_s + empenho + u')', kResolverEmpenho, r);
@@ -255,18 +164,19 @@ void EMPENHO(Aplic2013 &g)
             ds.setString(u"PLIC_Numero", Ret(u"S", campo(q, u"PLIC_NUMERO"_s), 16));
             ds.setString(u"MLIC_Codigo", Ret(u"S", StrZero(2, campo(q, u"MLIC_CODIGO"_s)), 2));
         }
-        const bool semContrato = g.VarContNumero.isEmpty();
+        const bool semContrato = contrato.numero.isEmpty();
         ds.setString(u"EMP_InstrumentoContrato", semContrato ? u"3"_s : u"1"_s);
-        ds.setString(u"CONT_Numero", Ret(u"S", g.VarContNumero, 16));
-        ds.setString(u"CONT_NumAditivo", Ret(u"S", g.VarContNumAdit, 16));
+        ds.setString(u"CONT_Numero", Ret(u"S", contrato.numero, 16));
+        ds.setString(u"CONT_NumAditivo", Ret(u"S", contrato.aditivo, 16));
         if (!semContrato)
             a.inteiro(u"CONT_Tipo"_s, Ret(u"I", campo(q, u"CONT_TIPO"_s).trimmed(), 0), kResolverEmpenho);
-        ds.setString(u"CONV_Numero", Ret(u"S", g.VarConvNumero, 16));
-        ds.setString(u"CONV_NumAditivo", Ret(u"S", g.VarConvNumAdit, 16));
+        ds.setString(u"CONV_Numero", Ret(u"S", convenio.numero, 16));
+        ds.setString(u"CONV_NumAditivo", Ret(u"S", convenio.aditivo, 16));
         if (!engenharia.isEmpty())
             a.inteiro(u"EMP_TipoServicoEngenharia"_s, engenharia, kResolverEmpenho);
         a.inteiro(u"EMP_FundamentoCompraDireta"_s, Ret(u"I", fundamento, 0), kResolverEmpenho);
     });
+    a.fechar();
 }
 
 /// The commitment's number and year as every file below names it (B is the commitment).
@@ -291,7 +201,7 @@ void ANULACAO_EMPENHO(Aplic2013 &g)
         "INNER JOIN DESPES C ON C.PKEMP = A.PKEMPA "
         "WHERE A.TPEM IN ('AN', 'DA') AND B.EXTRA = 'N' AND C.TPEM <> 'RD' AND "_s,
         {}};
-    s += doMes(g, u"A.DATAE"_s);
+    s += Fonte::noMesDoBanco(g, u"A.DATAE"_s);
     s += u" ORDER BY A.DATAE, A.NEMPG"_s;
     a.gravar(s, [&](const ConsultaGeral &q, int r) {
         const QString ano = campo(q, u"ANOEMP"_s);
@@ -310,6 +220,7 @@ void ANULACAO_EMPENHO(Aplic2013 &g)
         ds.setString(u"ANUL_Motivo", Ret(u"S", campo(q, u"ANUL_MOTIVO"_s), 120));
         a.inteiro(u"ANUL_CodigoMotivo"_s, Ret(u"I", campo(q, u"ANUL_CODIGOMOTIVO"_s), 0), kResolverEmpenho);
     });
+    a.fechar();
 }
 
 // ------------------------------------------------------------------------------- liquidations
@@ -342,11 +253,11 @@ void LIQUIDACAO_EMPENHO(Aplic2013 &g)
          "LEFT JOIN CADCONV CV ON CV.CONVENIO = B.CONVENIO "
          "LEFT JOIN TABAUTORIZADOR I ON I.PODER = C.PODER AND I.ORGAO = C.ORGAO AND I.UNIDADE = C.UNIDADE "
          "WHERE C.EXTRA = 'N' AND B.TPEM NOT IN ('RD', 'AN', 'DA') AND A.VADEM > 0 AND "_s;
-    s += doMes(g, u"A.DATAE"_s);
+    s += Fonte::noMesDoBanco(g, u"A.DATAE"_s);
     s += u" ORDER BY A.DATAE, B.NEMPG, A.NUMSUB"_s;
     a.gravar(s, [&](const ConsultaGeral &q, int r) {
         DataSet &ds = a.ds;
-        a.convenio(q);
+        a.convenio(false);
         Despesa::VerificaDataPagamento(g, campo(q, u"EMP_NUMERO"_s), campo(q, u"LIQ_NUMERO"_s),
                                        campo(q, u"LIQ_DATA"_s));
         if (vazio(q, u"PESS_MATRICULA"_s))
@@ -366,6 +277,7 @@ void LIQUIDACAO_EMPENHO(Aplic2013 &g)
         if (!tipo.trimmed().isEmpty())
             a.inteiro(u"LIQ_TipoDocumentoHabil"_s, tipo, kResolverLiquidacao);
     });
+    a.fechar();
 }
 
 void ANULACAO_LIQUIDACAO_EMPENHO(Aplic2013 &g)
@@ -384,7 +296,7 @@ void ANULACAO_LIQUIDACAO_EMPENHO(Aplic2013 &g)
             "LEFT JOIN VIEWLIQ E ON E.PKEMP = A.PKEMP AND E.NUMSUB = A.NUMSUBA CROSS JOIN CADCLI Z "
             "WHERE A.VADEM < 0 AND D.EXTRA = 'N' AND "_s,
         {}};
-    s += doMes(g, u"A.DATAE"_s);
+    s += Fonte::noMesDoBanco(g, u"A.DATAE"_s);
     s += u" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 11 ORDER BY 9, 4, 8"_s;
     a.gravar(s, [&](const ConsultaGeral &q, int r) {
         const QString anulacao =
@@ -403,6 +315,7 @@ void ANULACAO_LIQUIDACAO_EMPENHO(Aplic2013 &g)
         ds.setString(u"ANUL_Valor", Ret(u"V", campo(q, u"ANUL_VALOR"_s), 2));
         ds.setString(u"ANUL_Motivo", Ret(u"S", campo(q, u"ANUL_MOTIVO"_s), 120));
     });
+    a.fechar();
 }
 
 // ----------------------------------------------------------------------------------- payments
@@ -422,7 +335,7 @@ void PAGAMENTO_EMPENHO(Aplic2013 &g)
          "FROM RATEIO_PAGAMENTO A INNER JOIN DESPES C ON C.PKEMP = A.PKEMP "
          "INNER JOIN DESDIS D ON D.FICHA = C.FICHA "
          "WHERE C.TPEM NOT IN ('RD', 'AN', 'DA') AND D.EXTRA = 'N' AND A.VALOR > 0 AND "_s;
-    s += doMes(g, u"A.DTLAN"_s);
+    s += Fonte::noMesDoBanco(g, u"A.DTLAN"_s);
     s += u" GROUP BY 1, 2, 3, 4, 5) P LEFT JOIN CADCONV CV ON CV.CONVENIO = P.CONVENIO "
          "ORDER BY P.ANOPAGAMENTO, P.PGTO_NUMERO, P.PGTO_DATA, P.CONVENIO"_s;
     a.gravar(s, [&](const ConsultaGeral &q, int) {
@@ -430,8 +343,9 @@ void PAGAMENTO_EMPENHO(Aplic2013 &g)
         ds.setString(u"PGTO_Numero", numeroAno(campo(q, u"PGTO_NUMERO"_s), campo(q, u"ANOPAGAMENTO"_s)));
         ds.setString(u"PGTO_Data", Ret(u"D", campo(q, u"PGTO_DATA"_s), 10));
         ds.setString(u"PGTO_Valor", Ret(u"V", campo(q, u"PGTO_VALOR"_s), 2));
-        a.convenio(q);
+        a.convenio(false);
     });
+    a.fechar();
 }
 
 void ANULACAO_PAGAMENTO_EMPENHO(Aplic2013 &g)
@@ -455,7 +369,7 @@ void ANULACAO_PAGAMENTO_EMPENHO(Aplic2013 &g)
         "LEFT JOIN SUBORD K ON K.PKEMP = H.PKEMPA LEFT JOIN ORDPAG L ON L.ORDPG = K.ORDPG "
         "WHERE A.VALOR < 0 AND "_s,
         {}};
-    s += doMes(g, u"A.DTLAN"_s);
+    s += Fonte::noMesDoBanco(g, u"A.DTLAN"_s);
     s += u" GROUP BY 1, 2, 3, 4, 5, 6 ORDER BY 6, 4"_s;
     a.gravar(s, [&](const ConsultaGeral &q, int) {
         DataSet &ds = a.ds;
@@ -466,6 +380,7 @@ void ANULACAO_PAGAMENTO_EMPENHO(Aplic2013 &g)
         ds.setString(u"ANUL_Valor", Ret(u"V", campo(q, u"ANUL_VALOR"_s), 2));
         ds.setString(u"ANUL_Motivo", u"ANULAÇÃO DE PAGAMENTO"_s);
     });
+    a.fechar();
 }
 
 /// Whether `valor` (trimmed, not empty) occurs in the text `lista`.
@@ -487,7 +402,7 @@ void EMPENHO_SUBFUNCAO(Aplic2013 &g)
         "A.VADEM AS EMPS_VALOR FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
         "WHERE B.SUBFUNCAO IN ('366', '367') AND "_s,
         {}};
-    s += doMes(g, u"A.DATAE"_s);
+    s += Fonte::noMesDoBanco(g, u"A.DATAE"_s);
     s += u" ORDER BY A.NEMPG, A.DATAE"_s;
     a.gravar(s, [&](const ConsultaGeral &q, int) {
         a.orgaoUnidade(q);
@@ -495,6 +410,7 @@ void EMPENHO_SUBFUNCAO(Aplic2013 &g)
         a.ds.setString(u"EMPS_Tipo", Ret(u"S", campo(q, u"EMPS_TIPO"_s), 1));
         a.ds.setString(u"EMPS_Valor", Ret(u"V", campo(q, u"EMPS_VALOR"_s), 2));
     });
+    a.fechar();
 }
 
 void EMPENHO_OBRA_PROJETO(Aplic2013 &g)
@@ -502,15 +418,15 @@ void EMPENHO_OBRA_PROJETO(Aplic2013 &g)
     Arquivo a(g, u"EMPENHO_OBRA_PROJETO"_s);
     if (!a.ok())
         return;
-    // Commitments that name an engineering service type.
+    // Commitments with an engineering service type: every non-null one, a blank one included.
     FragmentoSQL s{
         u"SELECT B.EMPRESA, CASE WHEN A.TCEMT_TIPOENG = '03' THEN '2' ELSE '1' END AS EMPOP_TIPO, "
         "B.ORGAO AS ORG_CODIGO, '0' || B.UNIDADE AS UNOR_CODIGO, A.NEMPG AS EMP_NUMERO, "
         "EXTRACT(YEAR FROM A.DATAE) AS ANOEMPENHO, A.TCEMT_CODGOBRAS AS EMPOP_CODIGO "
         "FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
-        "WHERE A.TCEMT_TIPOENG IS NOT NULL AND SUBSTRING(A.TCEMT_TIPOENG FROM 1 FOR 1) <> '' AND "_s,
+        "WHERE (A.TCEMT_TIPOENG IS NOT NULL OR SUBSTRING(A.TCEMT_TIPOENG FROM 1 FOR 1) = '') AND "_s,
         {}};
-    s += doMes(g, u"A.DATAE"_s);
+    s += Fonte::noMesDoBanco(g, u"A.DATAE"_s);
     s += u" ORDER BY A.NEMPG, A.DATAE"_s;
     a.gravar(s, [&](const ConsultaGeral &q, int) {
         a.inteiro(u"EMPOP_Tipo"_s, Ret(u"I", campo(q, u"EMPOP_TIPO"_s).trimmed(), 0), kResolverEmpenho);
@@ -520,6 +436,7 @@ void EMPENHO_OBRA_PROJETO(Aplic2013 &g)
                        QString(StrZero(6, campo(q, u"EMP_NUMERO"_s)) + u'/' + campo(q, u"ANOEMPENHO"_s)));
         a.ds.setString(u"EMPOP_Codigo", Ret(u"S", campo(q, u"EMPOP_CODIGO"_s), 20));
     });
+    a.fechar();
 }
 
 void LIQUIDACAO_EMPENHO_FONTE_REC(Aplic2013 &g)
@@ -535,7 +452,7 @@ void LIQUIDACAO_EMPENHO_FONTE_REC(Aplic2013 &g)
             "INNER JOIN DESDIS C ON C.FICHA = B.FICHA INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA "
             "WHERE C.EXTRA = 'N' AND A.VADEM > 0 AND NOT B.TPEM IN ('RD', 'DA', 'AN') AND "_s,
         {}};
-    s += doMes(g, u"A.DATAE"_s);
+    s += Fonte::noMesDoBanco(g, u"A.DATAE"_s);
     s += u" ORDER BY A.DATAE, B.NEMPG, A.NUMSUB"_s;
     a.gravar(s, [&](const ConsultaGeral &q, int) {
         a.orgaoUnidade(q);
@@ -544,6 +461,7 @@ void LIQUIDACAO_EMPENHO_FONTE_REC(Aplic2013 &g)
         a.ds.setString(u"FREC_Codigo", Ret(u"S", campo(q, u"FREC_CODIGO"_s), 3));
         a.ds.setString(u"LEFR_Valor", Ret(u"V", campo(q, u"LEFR_VALOR"_s), 2));
     });
+    a.fechar();
 }
 
 /// One selection of the liquidation items: the liquidations or (`estorno`) their reversals.
@@ -563,7 +481,7 @@ FragmentoSQL itensLiquidacao(const Aplic2013 &g, bool estorno)
             "INNER JOIN DESDIS D ON D.FICHA = B.FICHA WHERE D.EXTRA = 'N' AND "_s +
             (estorno ? u"C.VADEM < 0"_s : u"B.TPEM NOT IN ('RD', 'AN', 'DA') AND C.VADEM > 0"_s) + u" AND "_s,
         {}};
-    s += doMes(g, u"C.DATAE"_s);
+    s += Fonte::noMesDoBanco(g, u"C.DATAE"_s);
     return s;
 }
 
@@ -626,6 +544,7 @@ void ITEM_LIQUIDACAO_EMPENHO(Aplic2013 &g)
                 a.inteiro(u"ILIQ_TipoServicoEngenharia"_s, tipo.trimmed(), resolver);
         }
     });
+    a.fechar();
 }
 
 void PAGAMENTO_EMPENHO_LIQUIDACAO(Aplic2013 &g)
@@ -643,7 +562,7 @@ void PAGAMENTO_EMPENHO_LIQUIDACAO(Aplic2013 &g)
         "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP INNER JOIN DESDIS D ON D.FICHA = C.FICHA "
         "WHERE C.TPEM NOT IN ('RD', 'AN', 'DA') AND D.EXTRA = 'N' AND A.VALOR > 0 AND "_s,
         {}};
-    s += doMes(g, u"A.DTLAN"_s);
+    s += Fonte::noMesDoBanco(g, u"A.DTLAN"_s);
     s += u" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 9, 8, 4, 6"_s;
     a.gravar(s, [&](const ConsultaGeral &q, int) {
         a.orgaoUnidade(q);
@@ -652,6 +571,7 @@ void PAGAMENTO_EMPENHO_LIQUIDACAO(Aplic2013 &g)
         a.ds.setString(u"PGTO_Numero", numeroAno(campo(q, u"PGTO_NUMERO"_s), campo(q, u"ANOPAGAMENTO"_s)));
         a.ds.setString(u"PGTO_JustificativaForaOrdem", QString());
     });
+    a.fechar();
 }
 
 /// An amount to the cent as `Ret` writes it, exactly, from text with a point or a comma before
@@ -686,7 +606,7 @@ void PAGAMENTO_EMPENHO_DOCUMENTO(Aplic2013 &g)
             "CROSS JOIN CADCLI Z "
             "WHERE E.TPEM NOT IN ('RD', 'AN', 'DA') AND F.EXTRA = 'N' AND A.VALOR > 0 AND "_s,
         {}};
-    s += doMes(g, u"A.DTLAN"_s);
+    s += Fonte::noMesDoBanco(g, u"A.DTLAN"_s);
     s += u" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, C.CONTA, C.CONTAC, C.CLASSPI, C.BALCO "
          "ORDER BY 5, 4, 2, C.CONTA"_s;
     DataSet &ds = a.ds;
@@ -729,6 +649,7 @@ void PAGAMENTO_EMPENHO_DOCUMENTO(Aplic2013 &g)
         }
         ds.post();
     });
+    a.fechar();
 }
 
 /// The court's withholding type of a withholding by the revenue record (`r`) that received it;
@@ -783,7 +704,7 @@ void DESCONTO_LIQUIDADO(Aplic2013 &g)
             "LEFT JOIN RECDIS E ON E.FICHA = C.FICHA LEFT JOIN RECTAB F ON F.CODRE = E.CODRE "
             "WHERE Y.VALOR >= 0 AND D.EXTRA = 'N' AND Y.COMP = 'S' AND "_s,
         {}};
-    s += doMes(g, u"Y.DTPAG"_s);
+    s += Fonte::noMesDoBanco(g, u"Y.DTPAG"_s);
     s += u" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9"_s;
     a.gravar(s, [&](const ConsultaGeral &q, int) {
         camposDesconto(a, q);
@@ -792,6 +713,7 @@ void DESCONTO_LIQUIDADO(Aplic2013 &g)
                        outro ? Ret(u"S", campo(q, u"TDBG_OUTRO"_s).trimmed(), 255) : QString());
         a.ds.setString(u"DLIQ_Valor", Ret(u"V", campo(q, u"DLIQ_VALOR"_s), 2));
     });
+    a.fechar();
 }
 
 void ANULACAO_ESTORNO_DESC_LIQUIDAD(Aplic2013 &g)
@@ -814,13 +736,14 @@ void ANULACAO_ESTORNO_DESC_LIQUIDAD(Aplic2013 &g)
                        "INNER JOIN DESSUB G ON G.PKEMP = A.PKEMP AND G.NUMSUB = A.NUMSUBA "
                        "WHERE A.VADEM < 0 AND (D.EXTRA = 'N' OR D.BALCO LIKE '3211%') AND "_s,
                    {}};
-    s += doMes(g, u"A.DATAE"_s);
+    s += Fonte::noMesDoBanco(g, u"A.DATAE"_s);
     s += u" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9"_s;
     a.gravar(s, [&](const ConsultaGeral &q, int) {
         camposDesconto(a, q);
         a.ds.setString(u"AEDLIQ_Motivo", Ret(u"S", campo(q, u"AEDLIQ_MOTIVO"_s).trimmed(), 255));
         a.ds.setString(u"AEDLIQ_Valor", Ret(u"V", campo(q, u"AEDLIQ_VALOR"_s), 2));
     });
+    a.fechar();
 }
 
 /// Organ and unit of a withholding at payment: a remainder's (allocation `F` of ledger 3211)
@@ -863,9 +786,9 @@ FragmentoSQL descontosPagos(const Aplic2013 &g, const QString &valor, bool mes)
             valor + u" AND (F.EXTRA = 'N' OR F.BALCO LIKE '3211%') AND "_s,
         {}};
     if (mes)
-        s += doMes(g, u"C.DTPAG"_s);
+        s += Fonte::noMesDoBanco(g, u"C.DTPAG"_s);
     else
-        s += u"EXTRACT(YEAR FROM C.DTPAG) = "_s + kAnoBanco;
+        s += u"EXTRACT(YEAR FROM C.DTPAG) = "_s + Fonte::anoDoBanco();
     s += u" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18"_s;
     return s;
 }
@@ -908,6 +831,7 @@ void DESCONTO_LIQUIDADO_PAGO(Aplic2013 &g)
         ds.setString(u"CCBCO_NumeroCredor", QString());
         ds.setString(u"CCBCO_TipoCredor", QString());
     });
+    a.fechar();
 }
 
 void ANULACAO_ESTORNO_DESC_LIQ_PAGO(Aplic2013 &g)
@@ -932,7 +856,7 @@ void ANULACAO_ESTORNO_DESC_LIQ_PAGO(Aplic2013 &g)
             "INNER JOIN DESCON J ON J.CONTA = G.CONTA "
             "WHERE C.COMP = 'S' AND C.VALOR < 0 AND (F.EXTRA = 'N' OR F.BALCO LIKE '3211%') AND "_s,
         {}};
-    s += doMes(g, u"C.DTPAG"_s);
+    s += Fonte::noMesDoBanco(g, u"C.DTPAG"_s);
     s += u" ORDER BY 4, 6, 10"_s;
     a.gravar(s, [&](const ConsultaGeral &q, int) {
         camposDesconto(a, q);
@@ -941,10 +865,13 @@ void ANULACAO_ESTORNO_DESC_LIQ_PAGO(Aplic2013 &g)
         a.ds.setString(u"AEDLP_Motivo", Ret(u"S", campo(q, u"AEDLP_MOTIVO"_s).trimmed(), 255));
         a.ds.setString(u"AEDLP_Valor", Ret(u"V", campo(q, u"AEDLP_VALOR"_s), 2));
     });
+    a.fechar();
 }
 
 /// The payments of liquidations with their commitment, creditor, allocation, payment order and
-/// economic category: the source of the receipts and of the receipt date check.
+/// economic category: the source of the receipts and of the receipt date check. The suite's
+/// payments view gives PKEMP, NUMSUB, DTPAG and VAPAG only: the payment order is the one of the
+/// sub-commitment (SUBORD).
 const QString kPagamentosRecibos =
     u"FROM VIEWVAPAG INNER JOIN DESPES ON DESPES.PKEMP = VIEWVAPAG.PKEMP "
     "INNER JOIN DESSUB ON DESSUB.PKEMP = VIEWVAPAG.PKEMP AND DESSUB.NUMSUB = VIEWVAPAG.NUMSUB "
@@ -952,7 +879,7 @@ const QString kPagamentosRecibos =
     "DESSUB.NUMSUB) "
     "INNER JOIN DESFOR ON DESFOR.CODIF = DESPES.CODIF LEFT JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA "
     "LEFT JOIN SUBORD ON SUBORD.PKEMP = VIEWVAPAG.PKEMP AND SUBORD.NUMSUB = VIEWVAPAG.NUMSUB "
-    "AND SUBORD.ORDPG = VIEWVAPAG.ORDPG LEFT JOIN ORDPAG ON ORDPAG.ORDPG = SUBORD.ORDPG "
+    "LEFT JOIN ORDPAG ON ORDPAG.ORDPG = SUBORD.ORDPG "
     "LEFT JOIN TABCATEC ON (TABCATEC.CATEC = DESPES.CATEC OR TABCATEC.CATEC = DESPES.CATEC_ANT) "_s;
 
 // ------------------------------------------------------------------------ invoices and receipts
@@ -1003,7 +930,7 @@ void NOTA_FISCAL(Aplic2013 &g)
         "INNER JOIN DESFOR E ON E.CODIF = C.CODIF "
         "WHERE A.NOTA <> '000000000000' AND D.EXTRA = 'N' AND B.VADEM > 0 AND B.DOC LIKE '%NOTA FISCAL%' AND "_s,
         {}};
-    s += doMes(g, u"A.DTLAN"_s);
+    s += Fonte::noMesDoBanco(g, u"A.DTLAN"_s);
     s += u" ORDER BY A.DTLAN, C.NEMPG, B.NUMSUB, A.NOTA"_s;
     a.gravar(s, [&](const ConsultaGeral &q, int r) {
         DataSet &ds = a.ds;
@@ -1065,6 +992,7 @@ void NOTA_FISCAL(Aplic2013 &g)
         ds.setString(u"NTFSC_CodVerificacaoNFISS", Ret(u"S", verificacao, 20));
         ds.setString(u"NTFSC_NomeArqPDF", Ret(u"S", pdf, 22));
     });
+    a.fechar();
 }
 
 void RECIBO_PAGTO_EVENTUAL(Aplic2013 &g)
@@ -1087,7 +1015,7 @@ void RECIBO_PAGTO_EVENTUAL(Aplic2013 &g)
             "OR DESPES.BALCO_TCE LIKE '%3339039%' OR DESPES.BALCO_TCE LIKE '%3339051%' "
             "OR DESPES.BALCO_TCE LIKE '%3339052%' OR DESPES.BALCO_TCE LIKE '%3339062%') AND "_s,
         {}};
-    s += doMes(g, u"VIEWVAPAG.DTPAG"_s);
+    s += Fonte::noMesDoBanco(g, u"VIEWVAPAG.DTPAG"_s);
     s += u" ORDER BY 2, 3, 4, 5, 6, 7, 8, 9, 10"_s;
     a.gravar(s, [&](const ConsultaGeral &q, int) {
         DataSet &ds = a.ds;
@@ -1102,6 +1030,7 @@ void RECIBO_PAGTO_EVENTUAL(Aplic2013 &g)
         ds.setString(u"RCPGTOEV_ValorBruto", Ret(u"V", campo(q, u"RCPGTOEV_VALORBRUTO"_s), 2));
         ds.setString(u"RCPGTOEV_ValorLiquido", Ret(u"V", campo(q, u"RCPGTOEV_VALORLIQUIDO"_s), 2));
     });
+    a.fechar();
 }
 
 constexpr Geradores::Gerador kGeradores[] = {
