@@ -135,11 +135,15 @@ private slots:
             qInfo().noquote() << "Pasta esperada regravada:" << pastaEsperada();
             return;
         }
-        QVERIFY2(dif.isEmpty(),
-                 qPrintable(QStringLiteral("\nAs saídas diferem da pasta esperada (") + pastaEsperada() +
-                            QStringLiteral("):\n") + Golden::relatorio(dif) +
-                            QStringLiteral("Se a mudança é intencional: scripts/golden.sh "
-                                           "--atualizar, e leia a diferença antes do commit.")));
+        if (!dif.isEmpty()) {
+            // Printed whole: the test library cuts a failure message short.
+            qInfo().noquote() << QStringLiteral("As saídas diferem da pasta esperada (") + pastaEsperada() +
+                                     QStringLiteral("):\n") + Golden::relatorio(dif);
+            QFAIL(qPrintable(
+                QStringLiteral("%1 diferença(s), listadas acima. Se a mudança é intencional: "
+                               "scripts/golden.sh --atualizar, e leia a diferença antes do commit.")
+                    .arg(dif.size())));
+        }
     }
 };
 
