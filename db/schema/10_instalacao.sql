@@ -18,7 +18,6 @@ CREATE TABLE CADCLI (
     CLNT1              VARCHAR(60),           /* client name, printed in report headers */
     ENDERE             VARCHAR(60),           /* address */
     CID                VARCHAR(40),           /* city: origin of daily allowances, place of the term */
-    UF                 VARCHAR(2),
     CGC                VARCHAR(18),           /* CNPJ, masked */
     EMPRESA            INTEGER,               /* the client's own entity */
     BLOQBANCO          VARCHAR(1) DEFAULT 'N',/* 'S': database locked for maintenance */
@@ -30,8 +29,7 @@ CREATE TABLE CADCLI (
 );
 
 CREATE TABLE VERSAO (
-    NROSCRIPT   INTEGER NOT NULL,             /* last definitions script applied */
-    DATA        DATE
+    NROSCRIPT   INTEGER NOT NULL             /* last definitions script applied */
 );
 
 CREATE TABLE TABEMPRESA (
@@ -66,7 +64,6 @@ CREATE TABLE TABEMPRESA (
     END_CONT           VARCHAR(60),
     FILIACAO_CONT      VARCHAR(120),
     EMAIL_CONT         VARCHAR(70),
-    CARGO_CONTADOR     VARCHAR(60),
     INIMANDATO_CONT    DATE,
     FIMMANDATO_CONT    DATE,
     CRC_CONT           VARCHAR(16),

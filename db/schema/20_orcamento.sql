@@ -64,7 +64,6 @@ CREATE TABLE TABAUTORIZADOR (
     ORGAO         VARCHAR(2) NOT NULL,
     UNIDADE       VARCHAR(2) NOT NULL,
     MATRICULA_TCE VARCHAR(10),
-    NOME          VARCHAR(60),
     CONSTRAINT PK_TABAUTORIZADOR PRIMARY KEY (PODER, ORGAO, UNIDADE)
 );
 
@@ -218,13 +217,11 @@ CREATE TABLE CADDECRETO (
 
 /* Credit changes of the allocations; IE is the kind of change (1 annulment, 8, 9, ...). */
 CREATE TABLE DESALD (
-    ID          INTEGER NOT NULL,
     FICHA       INTEGER,
     DTLAN       DATE,
     DECRETO     INTEGER,
     VALOR       NUMERIC(15,2),
-    IE          INTEGER,
-    CONSTRAINT PK_DESALD PRIMARY KEY (ID)
+    IE          INTEGER
 );
 CREATE INDEX IX_DESALD_FICHA ON DESALD (FICHA);
 CREATE INDEX IX_DESALD_DTLAN ON DESALD (DTLAN);
@@ -281,19 +278,15 @@ CREATE INDEX IX_RECDIS_EMPRESA ON RECDIS (EMPRESA);
 
 /* Changes of the revenue budget (updated forecast of the LRF export). */
 CREATE TABLE RECALP (
-    ID          INTEGER NOT NULL,
     FICHA       INTEGER,
     DTLAN       DATE,
-    VALOR       NUMERIC(15,2),
-    CONSTRAINT PK_RECALP PRIMARY KEY (ID)
+    VALOR       NUMERIC(15,2)
 );
 CREATE INDEX IX_RECALP_FICHA ON RECALP (FICHA);
 
 /* Schedule of financial transfers between entities (TRANSFERENCIA_FINANCEIRA_PRVST). */
 CREATE TABLE CROTRAN (
-    ID          INTEGER NOT NULL,
     EMPRESA     INTEGER,
     STATUS      VARCHAR(20),                  /* 'À REPASSAR' granted, otherwise received */
-    TOTAL       NUMERIC(15,2),
-    CONSTRAINT PK_CROTRAN PRIMARY KEY (ID)
+    TOTAL       NUMERIC(15,2)
 );

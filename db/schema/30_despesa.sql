@@ -122,6 +122,7 @@ CREATE INDEX IX_DESPES_CONVENIO ON DESPES (CONVENIO);
  * Liquidations of a commitment (sub-commitments). A liquidation row has NUMLIQ equal to NUMSUB
  * (or null); a part of a liquidation paid separately has NUMLIQ = the liquidation it pays.
  * A liquidation annulment has a negative VADEM and NUMSUBA = the liquidation annulled.
+ * VADEM, DOC, PRODU and VENCI are what VIEWLIQ shows of a liquidation.
  */
 CREATE TABLE DESSUB (
     PKEMP          INTEGER NOT NULL,
@@ -189,7 +190,6 @@ CREATE TABLE DESCSUB (
 
 /* Invoices of liquidations (NOTA_FISCAL). */
 CREATE TABLE NOTA (
-    ID               INTEGER NOT NULL,
     PKEMP            INTEGER,
     NUMSUB           INTEGER,
     SERIE            VARCHAR(3),
@@ -200,8 +200,7 @@ CREATE TABLE NOTA (
     COD_VERIF_ISS    VARCHAR(20),
     NFE_CHAVE_ACESSO VARCHAR(44),
     NUMERO_COMPROV   VARCHAR(9),
-    NOTAFISCAL_PDF   VARCHAR(60),
-    CONSTRAINT PK_NOTA PRIMARY KEY (ID)
+    NOTAFISCAL_PDF   VARCHAR(60)
 );
 CREATE INDEX IX_NOTA_SUB ON NOTA (PKEMP, NUMSUB);
 
@@ -215,14 +214,12 @@ CREATE TABLE DESPESAD (
 );
 
 CREATE TABLE DESPESADDOC (
-    ID          INTEGER NOT NULL,
     PKEMP       INTEGER,
     NUMSUB      INTEGER,
     DOCUM       VARCHAR(44),
     NOME        VARCHAR(80),
     PRODU       VARCHAR(255),
-    TOTAL       NUMERIC(15,2),
-    CONSTRAINT PK_DESPESADDOC PRIMARY KEY (ID)
+    TOTAL       NUMERIC(15,2)
 );
 CREATE INDEX IX_DESPESADDOC_SUB ON DESPESADDOC (PKEMP, NUMSUB);
 
@@ -235,17 +232,14 @@ CREATE TABLE DESPESPRESTACAO (
 );
 
 CREATE TABLE DESPESPRESTACAODOC (
-    ID          INTEGER NOT NULL,
     PRESTACAO   INTEGER,
     ORIGEM      VARCHAR(1),                   /* origin of the resources */
     DOCUM       VARCHAR(20),                  /* protocol number */
-    TOTAL       NUMERIC(15,2),
-    CONSTRAINT PK_DESPESPRESTACAODOC PRIMARY KEY (ID)
+    TOTAL       NUMERIC(15,2)
 );
 
 /* Daily allowances, entered in the accounting module at liquidation (DIARIA, annex X). */
 CREATE TABLE TCMCE_DIARIA (
-    ID                  INTEGER NOT NULL,
     PKEMP               INTEGER,
     CPF                 VARCHAR(14),
     MATRICULA           VARCHAR(20),
@@ -261,14 +255,12 @@ CREATE TABLE TCMCE_DIARIA (
     CARGOLEICRIACAO     VARCHAR(10),
     CIDADE              VARCHAR(50),
     UF                  VARCHAR(2),
-    MOTIVO              VARCHAR(255),
-    CONSTRAINT PK_TCMCE_DIARIA PRIMARY KEY (ID)
+    MOTIVO              VARCHAR(255)
 );
 CREATE INDEX IX_TCMCE_DIARIA_PKEMP ON TCMCE_DIARIA (PKEMP);
 
 /* Year-end registration of remainders payable (INSCRICAO_RESTO_PAGAR in December). */
 CREATE TABLE FRESPA (
-    ID          INTEGER NOT NULL,
     EMPRESA     INTEGER,
     PKEMP       INTEGER,
     NEMPG       INTEGER,
@@ -278,6 +270,5 @@ CREATE TABLE FRESPA (
     CFPRO_ANT   VARCHAR(20),
     CFPRO       VARCHAR(20),
     PROCESSADO  NUMERIC(15,2),
-    NPROCESSADO NUMERIC(15,2),
-    CONSTRAINT PK_FRESPA PRIMARY KEY (ID)
+    NPROCESSADO NUMERIC(15,2)
 );

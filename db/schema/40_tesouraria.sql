@@ -52,13 +52,10 @@ CREATE INDEX IX_RECEIT_SUB ON RECEIT (PKEMP, NUMSUB);
 
 /* Treasury entries per account; the balance of an account is SUM(CREDI) - SUM(DEBIT). */
 CREATE TABLE ORDCAI (
-    ID          INTEGER NOT NULL,
     CONTA       INTEGER,
     DTLAN       DATE,
     DEBIT       NUMERIC(15,2),
-    CREDI       NUMERIC(15,2),
-    HISTO       VARCHAR(255),
-    CONSTRAINT PK_ORDCAI PRIMARY KEY (ID)
+    CREDI       NUMERIC(15,2)
 );
 CREATE INDEX IX_ORDCAI_CONTA ON ORDCAI (CONTA, DTLAN);
 
@@ -87,7 +84,8 @@ CREATE TABLE TRANSFENTIDADE (
  * Items of the bank reconciliation of an account, pending from DTLAN until DTBAIXA (cleared).
  * GRUPO: '1' cheques issued and not yet cleared, '2' deposits not yet credited by the bank,
  * '3' bank debits not yet entered, '4' bank credits not yet entered. Groups 1 and 4 carry
- * their amount in CREDI, groups 2 and 3 in DEBIT. Read through the procedure CONCILIA.
+ * their amount in CREDI, groups 2 and 3 in DEBIT. Only the body of CONCILIA reads it: the module
+ * reads the procedure's result, never this table.
  */
 CREATE TABLE CONCILIACAO (
     ID          INTEGER NOT NULL,
@@ -106,6 +104,5 @@ CREATE INDEX IX_CONCILIACAO_CONTA ON CONCILIACAO (CONTA);
 /* Extra-budgetary accounts of the court's chart (annex VI). */
 CREATE TABLE EXTRA (
     BALCO_TCE   VARCHAR(15) NOT NULL,
-    NOME        VARCHAR(120),
     CONSTRAINT PK_EXTRA PRIMARY KEY (BALCO_TCE)
 );

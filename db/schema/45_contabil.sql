@@ -17,7 +17,6 @@ CREATE TABLE CONPLA_TCE (
 );
 
 CREATE TABLE CONDIA_TCE (
-    ID          INTEGER NOT NULL,
     UG          INTEGER,                      /* entity */
     SEQUENCIA   INTEGER,                      /* entry number */
     DATAE       DATE,
@@ -27,8 +26,7 @@ CREATE TABLE CONDIA_TCE (
     IE          INTEGER,
     EVENTO      VARCHAR(10),                  /* '01.01', '01.02': budget approval */
     DISCRI      VARCHAR(255),                 /* entry text */
-    CONTA       INTEGER,                      /* DESCON.CONTA of bank entries */
-    CONSTRAINT PK_CONDIA_TCE PRIMARY KEY (ID)
+    CONTA       INTEGER                      /* DESCON.CONTA of bank entries */
 );
 CREATE INDEX IX_CONDIA_TCE_UG ON CONDIA_TCE (UG, DATAE);
 CREATE INDEX IX_CONDIA_TCE_BALCO ON CONDIA_TCE (BALCO);

@@ -2,8 +2,8 @@
  * Views and procedures of the suite that the module reads, and the suite's value check on
  * commitments.
  *
- * VIEWVAPAG: payments of each sub-commitment, per payment order and date (receipt date check,
- * receipts of occasional payments).
+ * VIEWVAPAG: payments of each sub-commitment per date (receipt date check, receipts of occasional
+ * payments).
  * VIEWLIQ: the liquidations (rows of DESSUB that are a liquidation or its annulment) with the
  * amount paid against each (VAPAG): every liquidation file, the remainders, the public debt,
  * annexes VII and VIII, the LRF export.
@@ -11,13 +11,13 @@
  * annex XXVIII).
  */
 
-CREATE VIEW VIEWVAPAG (PKEMP, NUMSUB, ORDPG, DTPAG, VAPAG) AS
-SELECT R.PKEMP, R.NUMSUB, R.ORDPG, R.DTLAN, SUM(R.VALOR)
+CREATE VIEW VIEWVAPAG (PKEMP, NUMSUB, DTPAG, VAPAG) AS
+SELECT R.PKEMP, R.NUMSUB, R.DTLAN, SUM(R.VALOR)
 FROM RATEIO_PAGAMENTO R
-GROUP BY R.PKEMP, R.NUMSUB, R.ORDPG, R.DTLAN;
+GROUP BY R.PKEMP, R.NUMSUB, R.DTLAN;
 
-CREATE VIEW VIEWLIQ (PKEMP, NUMSUB, NUMSUBA, NUMLIQ, DATAE, VADEM, VAPAG, DOC, PRODU, VENCI, DTPAG) AS
-SELECT D.PKEMP, D.NUMSUB, D.NUMSUBA, D.NUMLIQ, D.DATAE, D.VADEM,
+CREATE VIEW VIEWLIQ (PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, VAPAG, DOC, PRODU, VENCI, DTPAG) AS
+SELECT D.PKEMP, D.NUMSUB, D.NUMSUBA, D.DATAE, D.VADEM,
        COALESCE((SELECT SUM(R.VALOR)
                  FROM DESSUB P
                  INNER JOIN RATEIO_PAGAMENTO R ON R.PKEMP = P.PKEMP AND R.NUMSUB = P.NUMSUB

@@ -218,7 +218,7 @@ void Aplic2013::abrirLinha()
     m_ouvinte->processarEventos();
 }
 
-void Aplic2013::SQL(const QString &sql, const QVariantList &parametros, bool filtraEmpresa)
+void Aplic2013::mostrarSql(const QString &sql, const QVariantList &parametros)
 {
     // The memo shows the statement with its values, for the reader.
     QString mostrado = sql;
@@ -235,11 +235,27 @@ void Aplic2013::SQL(const QString &sql, const QVariantList &parametros, bool fil
     }
     m_ouvinte->sqlExecutado(QStringLiteral("\n--############ ") + ArqXML.toUpper() + LicitacaoTIPO +
                             QStringLiteral(" ############\n\n") + mostrado);
+}
+
+void Aplic2013::SQL(const QString &sql, const QVariantList &parametros, bool filtraEmpresa)
+{
+    mostrarSql(sql, parametros);
     const int entidade = filtraEmpresa ? Entidade.toInt() : 0;
     CdsGeral.abrir(m_dm.Conexao(), sql, parametros, entidade);
     m_pos[indice(Barra::P2)] = 0;
     m_tot[indice(Barra::P2)] = -1; // streamed: the count is known at the end
     m_ouvinte->progresso(Barra::P2, 0, -1);
+}
+
+void Aplic2013::Consulta(const QString &sql, const QVariantList &parametros,
+                         const std::function<void(const ConsultaGeral &)> &porLinha)
+{
+    mostrarSql(sql, parametros);
+    ConsultaGeral c;
+    c.abrir(m_dm.Conexao(), sql, parametros);
+    for (; !c.eof(); c.next())
+        porLinha(c);
+    somarTempoBanco(c.tempoBanco());
 }
 
 void Aplic2013::Incrementar()

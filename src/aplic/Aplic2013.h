@@ -176,6 +176,12 @@ public:
     /// Runs the source statement into `CdsGeral` with bound values; `filtraEmpresa` keeps only
     /// the rows of the run's entity (when one is chosen).
     void SQL(const QString &sql, const QVariantList &parametros = {}, bool filtraEmpresa = false);
+    /// Runs a lookup of the current file beside its source (rows read once into a map, where a
+    /// subquery per source row would read them again for every row) and hands every row to
+    /// `porLinha`. The statement goes to the memo like the source's and its time counts as the
+    /// file's database time. Throws as `SQL` does.
+    void Consulta(const QString &sql, const QVariantList &parametros,
+                  const std::function<void(const ConsultaGeral &)> &porLinha);
     void Incrementar();
     void Log(const QString &descricao, const QString &resolver, int registro);
     bool ValidaChavePrimaria(DataSet &cds);
@@ -235,6 +241,8 @@ private:
     bool prepararArquivo();
     /// Adds the file's line to the list ("in progress") and starts its clock.
     void abrirLinha();
+    /// Shows a statement in the memo with its bound values, under the file's heading.
+    void mostrarSql(const QString &sql, const QVariantList &parametros);
 
     TDM &m_dm;
     Mensageiro &m_msg;

@@ -207,7 +207,13 @@ NumeroInstrumento VerificaCONT_NumAditivo(Aplic2013 &g, const QString &NatContra
 NumeroInstrumento VerificaCONV_NumAditivo(Aplic2013 &g, const QString &NatConvenio, bool MostraErro)
 {
     const ConsultaGeral &q = g.CdsGeral;
-    const QString numero = q.asString(u"CONV_NUMERO"_s);
+    return numerarConvenio(g, NatConvenio, MostraErro, q.asString(u"CONV_NUMERO"_s),
+                           q.asString(u"ANOCONVENIO"_s), q.asString(u"CONV_NUMADITIVO"_s));
+}
+
+NumeroInstrumento numerarConvenio(Aplic2013 &g, const QString &NatConvenio, bool MostraErro,
+                                  const QString &numero, const QString &ano, const QString &aditivo)
+{
     const Textos t{
         u"Para Natureza de Convênio diferente de 1, o Numero do Convênio precisa ser informado."_s,
         u"Módulo Contas > Cadastros Auxiliares > Convênios"_s,
@@ -216,8 +222,7 @@ NumeroInstrumento VerificaCONV_NumAditivo(Aplic2013 &g, const QString &NatConven
         u"Módulo Contas > Cadastros Auxiliares > Convênio"_s,
     };
     const NumeroInstrumento n =
-        numerar(g, NatConvenio.trimmed(), MostraErro, numero, q.asString(u"ANOCONVENIO"_s).trimmed(),
-                q.asString(u"CONV_NUMADITIVO"_s), t);
+        numerar(g, NatConvenio.trimmed(), MostraErro, numero, ano.trimmed(), aditivo, t);
     g.VarConvNumero = n.numero;
     g.VarConvNumAdit = n.aditivo;
     return n;

@@ -94,6 +94,11 @@ QString PreparaSQL_MLIC_CODIGO(QStringView licitacao, QStringView modalidade);
 /// is empty. The numbers are also left in `VarConvNumero` and `VarConvNumAdit`.
 [[nodiscard]] NumeroInstrumento VerificaCONV_NumAditivo(Aplic2013 &g, const QString &NatConvenio,
                                                         bool MostraErro);
+/// The same for an agreement read apart from the source row: its number, year and amendment
+/// number as CONV_NUMERO, ANOCONVENIO and CONV_NUMADITIVO hold them.
+[[nodiscard]] NumeroInstrumento numerarConvenio(Aplic2013 &g, const QString &NatConvenio, bool MostraErro,
+                                                const QString &numero, const QString &ano,
+                                                const QString &aditivo);
 
 /// The loan-for-use term number of the current row from COMD_NumTermo and ano, empty when the
 /// term is missing, which is always logged, naming the asset `GrupoChapa` when there is one. The

@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include <array>
+#include <set>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
@@ -115,21 +116,51 @@ constexpr Dotacao kDotacoes[] = {
     {3, "05", "01", "10", "301", "0030", "2030", "3", "3", "90", "39", "102", 150000000},
 };
 
+/// The budget unit as the suite codes it: power, organ and unit, then a digit ("0202010").
+QString unidadeOrcamentaria(const QString &poder, const char *orgao, const char *unidade)
+{
+    return poder + QString::fromLatin1(orgao) + QString::fromLatin1(unidade) + u'0';
+}
+
+/// The functional code: function.sub-function.programme.project ("04.122.0001.2001").
+QString funcional(const Dotacao &d)
+{
+    return QStringList{QString::fromLatin1(d.funcao), QString::fromLatin1(d.subfuncao),
+                       QString::fromLatin1(d.programa), QString::fromLatin1(d.projativ)}
+        .join(u'.');
+}
+
+/// The economic category, dotted with the sub-element "00" ("3.3.90.30.00").
+QString categoriaEconomica(const Dotacao &d)
+{
+    return QStringList{QString::fromLatin1(d.categoria), QString::fromLatin1(d.grupo),
+                       QString::fromLatin1(d.modalidade), QString::fromLatin1(d.elemento),
+                       QStringLiteral("00")}
+        .join(u'.');
+}
+
+/// The category's digits without the sub-element ("339030"), as the ledger accounts carry them.
+QString digitosCategoria(const Dotacao &d)
+{
+    return QString::fromLatin1(d.categoria) + QString::fromLatin1(d.grupo) +
+           QString::fromLatin1(d.modalidade) + QString::fromLatin1(d.elemento);
+}
+
 struct Receita
 {
     int empresa;
-    const char *codre;
+    const char *codre; // the suite's form 9999.99.99.99
     const char16_t *nome;
     const char *fonte;
     qint64 orcado; // cents
 };
 
 constexpr Receita kReceitas[] = {
-    {1, "1112020000", u"IMPOSTO SOBRE A PROPRIEDADE PREDIAL E TERRITORIAL URBANA", "100", 150000000},
-    {1, "1113050100", u"IMPOSTO SOBRE SERVIÇOS DE QUALQUER NATUREZA", "100", 210000000},
-    {1, "1721010200", u"COTA-PARTE DO FUNDO DE PARTICIPAÇÃO DOS MUNICÍPIOS", "100", 900000000},
-    {1, "1724010000", u"TRANSFERÊNCIAS DO FUNDEB", "101", 700000000},
-    {3, "1721330000", u"TRANSFERÊNCIAS DO SUS", "102", 400000000},
+    {1, "1112.02.00.00", u"IMPOSTO SOBRE A PROPRIEDADE PREDIAL E TERRITORIAL URBANA", "100", 150000000},
+    {1, "1113.05.01.00", u"IMPOSTO SOBRE SERVIÇOS DE QUALQUER NATUREZA", "100", 210000000},
+    {1, "1721.01.02.00", u"COTA-PARTE DO FUNDO DE PARTICIPAÇÃO DOS MUNICÍPIOS", "100", 900000000},
+    {1, "1724.01.00.00", u"TRANSFERÊNCIAS DO FUNDEB", "101", 700000000},
+    {3, "1721.33.00.00", u"TRANSFERÊNCIAS DO SUS", "102", 400000000},
 };
 
 // ---- What the module's manual-entry screens keep: laws, municipal councils with their members
@@ -218,27 +249,24 @@ void preencherPlanoContas(QSqlDatabase db, int ano, int escala)
                   QString(QChar::fromLatin1(c.natureza)), QString(QChar::fromLatin1(c.tipo)),
                   QString(QChar::fromLatin1(c.grupo)));
 
-    int id = 0, sequencia = 0;
-    if (!q.exec(QStringLiteral("SELECT COALESCE(MAX(ID),0), COALESCE(MAX(SEQUENCIA),0) FROM CONDIA_TCE")) ||
-        !q.next())
+    int sequencia = 0;
+    if (!q.exec(QStringLiteral("SELECT COALESCE(MAX(SEQUENCIA),0) FROM CONDIA_TCE")) || !q.next())
         throw std::runtime_error(
             QString(QStringLiteral("CONDIA_TCE: ") + q.lastError().text()).toStdString());
-    id = q.value(0).toInt();
-    sequencia = q.value(1).toInt();
+    sequencia = q.value(0).toInt();
     Insercao diario(db, QStringLiteral("CONDIA_TCE"),
-                    {QStringLiteral("ID"), QStringLiteral("UG"), QStringLiteral("SEQUENCIA"),
-                     QStringLiteral("DATAE"), QStringLiteral("BALCO"), QStringLiteral("DEBIT"),
-                     QStringLiteral("CREDI"), QStringLiteral("IE"), QStringLiteral("EVENTO"),
-                     QStringLiteral("DISCRI")});
+                    {QStringLiteral("UG"), QStringLiteral("SEQUENCIA"), QStringLiteral("DATAE"),
+                     QStringLiteral("BALCO"), QStringLiteral("DEBIT"), QStringLiteral("CREDI"),
+                     QStringLiteral("IE"), QStringLiteral("EVENTO"), QStringLiteral("DISCRI")});
     const QVariant semEvento{QMetaType::fromType<QString>()};
     // One entry: the debit and the credit line under one number and text.
     auto lancar = [&](int ug, const QDate &data, const char *debito, const char *credito, qint64 valor,
                       int ie, const QVariant &evento, const QString &texto) {
         ++sequencia;
-        diario(++id, ug, sequencia, data, QString::fromLatin1(debito), centavos(valor), QStringLiteral("0"),
-               ie, evento, texto);
-        diario(++id, ug, sequencia, data, QString::fromLatin1(credito), QStringLiteral("0"), centavos(valor),
-               ie, evento, texto);
+        diario(ug, sequencia, data, QString::fromLatin1(debito), centavos(valor), QStringLiteral("0"), ie,
+               evento, texto);
+        diario(ug, sequencia, data, QString::fromLatin1(credito), QStringLiteral("0"), centavos(valor), ie,
+               evento, texto);
     };
 
     // The budget of each entity, approved at the opening of the year.
@@ -628,13 +656,12 @@ void preencherContratos(QSqlDatabase db, int ano, int escala)
                        QStringLiteral("FLEGAL"), QStringLiteral("MODALI"), QStringLiteral("DTPUBL"),
                        QStringLiteral("VEICPUB")});
     Insercao dotacao(db, QStringLiteral("CONTRATOS_DOTACAO"),
-                     {QStringLiteral("ID"), QStringLiteral("CONTRATO"), QStringLiteral("CODLO"),
-                      QStringLiteral("CFPRO"), QStringLiteral("CATEC"), QStringLiteral("VALOR")});
+                     {QStringLiteral("CONTRATO"), QStringLiteral("CODLO"), QStringLiteral("CFPRO"),
+                      QStringLiteral("CATEC"), QStringLiteral("VALOR")});
     Insercao apostila(db, QStringLiteral("CONTRATOSAPOSTILAMENTO"),
-                      {QStringLiteral("ID"), QStringLiteral("CONTRATO"), QStringLiteral("TERMO"),
-                       QStringLiteral("DTLAN"), QStringLiteral("VALOR")});
+                      {QStringLiteral("CONTRATO"), QStringLiteral("TERMO"), QStringLiteral("DTLAN"),
+                       QStringLiteral("VALOR")});
     const QString veiculo = QStringLiteral("DIÁRIO OFICIAL DOS MUNICÍPIOS DO ESTADO DE MATO GROSSO");
-    int id = 9000;
     // One contract with its allocation and apostille; `n` numbers it among the demo's contracts.
     auto umContrato = [&](int numero, const QString &codigo, const QDate &assinatura, const QDate &vigencia,
                           const QDate &dataApostila) {
@@ -646,10 +673,9 @@ void preencherContratos(QSqlDatabase db, int ano, int escala)
                  objeto, QStringLiteral("PAULO ROBERTO MENDES"), QStringLiteral("345.678.912-28"),
                  centavos(valor), pregao ? QString() : QStringLiteral("DISPENSA DE LICITAÇÃO"),
                  pregao ? QStringLiteral("PREGÃO PRESENCIAL") : QString(), assinatura.addDays(3), veiculo);
-        ++id;
-        dotacao(id, codigo, QStringLiteral("0202010"), QStringLiteral("04.122.0001.2001"),
+        dotacao(codigo, QStringLiteral("0202010"), QStringLiteral("04.122.0001.2001"),
                 QStringLiteral("3.3.90.30.00"), centavos(valor));
-        apostila(id, codigo,
+        apostila(codigo,
                  QStringLiteral("%1/%2")
                      .arg(numero, 5, 10, QLatin1Char('0'))
                      .arg(dataApostila.year() % 100, 2, 10, QLatin1Char('0')),
@@ -661,11 +687,11 @@ void preencherContratos(QSqlDatabase db, int ano, int escala)
                QDate(ano - 1, 10, 2));
     // The first is extended in February.
     Insercao aditamento(db, QStringLiteral("CONTRATOSADITAMENTO"),
-                        {QStringLiteral("ID"), QStringLiteral("CONTRATO"), QStringLiteral("TERMO"),
-                         QStringLiteral("TIPOHIST"), QStringLiteral("DTLAN"),
-                         QStringLiteral("DATAENCERRAMENTO"), QStringLiteral("DATAINSC"),
-                         QStringLiteral("DTPUBLICACAO"), QStringLiteral("MOTIVO"), QStringLiteral("VALOR")});
-    aditamento(9001, QStringLiteral("0081/") + aaAnterior, QStringLiteral("00001/") + aa,
+                        {QStringLiteral("CONTRATO"), QStringLiteral("TERMO"), QStringLiteral("TIPOHIST"),
+                         QStringLiteral("DTLAN"), QStringLiteral("DATAENCERRAMENTO"),
+                         QStringLiteral("DATAINSC"), QStringLiteral("DTPUBLICACAO"), QStringLiteral("MOTIVO"),
+                         QStringLiteral("VALOR")});
+    aditamento(QStringLiteral("0081/") + aaAnterior, QStringLiteral("00001/") + aa,
                QStringLiteral("3 - PRORROGAÇÃO DE PRAZO"), QDate(ano, 2, 15), QDate(ano + 1, 6, 30),
                QDate(ano, 2, 15), QDate(ano, 2, 20), QStringLiteral("PRORROGAÇÃO DO PRAZO DE VIGÊNCIA"),
                QStringLiteral("0"));
@@ -701,10 +727,10 @@ void preencherContratos(QSqlDatabase db, int ano, int escala)
              QDate(ano - 1, 8, 5), QStringLiteral("TRANSPORTE ESCOLAR DOS ALUNOS DA REDE ESTADUAL"),
              QStringLiteral("480000.00"), 12, QStringLiteral("02 - FINAL"), nulo, QStringLiteral("12"));
     Insercao aditamentoConvenio(db, QStringLiteral("CADCONVADITAMENTO"),
-                                {QStringLiteral("ID"), QStringLiteral("CONVENIO"), QStringLiteral("TERMO"),
-                                 QStringLiteral("DTLAN"), QStringLiteral("DATAENCERRAMENTO"),
-                                 QStringLiteral("VALOR"), QStringLiteral("DESCRICAO")});
-    aditamentoConvenio(9001, 9001, QStringLiteral("00001/") + aaAnterior, QDate(ano - 1, 11, 10),
+                                {QStringLiteral("CONVENIO"), QStringLiteral("TERMO"), QStringLiteral("DTLAN"),
+                                 QStringLiteral("DATAENCERRAMENTO"), QStringLiteral("VALOR"),
+                                 QStringLiteral("DESCRICAO")});
+    aditamentoConvenio(9001, QStringLiteral("00001/") + aaAnterior, QDate(ano - 1, 11, 10),
                        QDate(ano + 1, 6, 30), QStringLiteral("0"),
                        QStringLiteral("PRORROGAÇÃO DO PRAZO DE EXECUÇÃO DO CONVÊNIO"));
 
@@ -715,11 +741,12 @@ void preencherContratos(QSqlDatabase db, int ano, int escala)
     Insercao prestacao(db, QStringLiteral("DESPESPRESTACAO"),
                        {QStringLiteral("PRESTACAO"), QStringLiteral("PKEMP"), QStringLiteral("NUMSUB")});
     Insercao documento(db, QStringLiteral("DESPESPRESTACAODOC"),
-                       {QStringLiteral("ID"), QStringLiteral("PRESTACAO"), QStringLiteral("ORIGEM"),
-                        QStringLiteral("DOCUM"), QStringLiteral("TOTAL")});
+                       {QStringLiteral("PRESTACAO"), QStringLiteral("ORIGEM"), QStringLiteral("DOCUM"),
+                        QStringLiteral("TOTAL")});
     QSqlQuery empenhoDoMes(db);
     empenhoDoMes.prepare(QStringLiteral(
-        "SELECT FIRST 1 A.PKEMP, A.DATAE, A.VADEM FROM DESPES A INNER JOIN DESDIS D ON D.FICHA = A.FICHA "
+        "SELECT FIRST 1 A.PKEMP, A.DATAE, CAST(A.VADEM AS VARCHAR(24)) FROM DESPES A INNER JOIN DESDIS D "
+        "ON D.FICHA = A.FICHA "
         "WHERE D.EMPRESA = 1 AND A.CONVENIO IS NULL AND A.VADEM > 0 AND A.DATAE BETWEEN ? AND ? ORDER BY "
         "A.PKEMP"));
     QSqlQuery vincular(db);
@@ -765,7 +792,7 @@ void preencherContratos(QSqlDatabase db, int ano, int escala)
                            QStringLiteral("REPASSE DA SUBVENÇÃO SOCIAL"), data, data);
             pagamento.finish();
             prestacao(codigo, pkemp, numsub);
-            documento(codigo, codigo, QStringLiteral("1"), QString::number(500 + c), valor);
+            documento(codigo, QStringLiteral("1"), QString::number(500 + c), valor);
         }
     }
 
@@ -850,12 +877,11 @@ void preencherDespesa(QSqlDatabase db, int ano, int escala)
                  QStringLiteral("UPDATE DESPES SET TCEMT_TIPOENG = '01', TCEMT_CODGOBRAS = 'OBRA-' || PKEMP "
                                 "WHERE ELEMENTO = '51'"));
     // The expense authoriser of every unit.
-    executarDemo(q,
-                 QStringLiteral("INSERT INTO TABAUTORIZADOR (PODER, ORGAO, UNIDADE, MATRICULA_TCE, NOME) "
-                                "SELECT DISTINCT D.PODER, D.ORGAO, D.UNIDADE, '4521', 'MARIA APARECIDA LIMA' "
-                                "FROM DESDIS D WHERE D.PODER IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
-                                "TABAUTORIZADOR T WHERE T.PODER = D.PODER AND T.ORGAO = D.ORGAO AND "
-                                "T.UNIDADE = D.UNIDADE)"));
+    executarDemo(q, QStringLiteral("INSERT INTO TABAUTORIZADOR (PODER, ORGAO, UNIDADE, MATRICULA_TCE) "
+                                   "SELECT DISTINCT D.PODER, D.ORGAO, D.UNIDADE, '4521' "
+                                   "FROM DESDIS D WHERE D.PODER IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
+                                   "TABAUTORIZADOR T WHERE T.PODER = D.PODER AND T.ORGAO = D.ORGAO AND "
+                                   "T.UNIDADE = D.UNIDADE)"));
 
     Insercao conta(db, QStringLiteral("DESCON"),
                    {QStringLiteral("CONTA"), QStringLiteral("EMPRESA"), QStringLiteral("NOME"),
@@ -872,23 +898,25 @@ void preencherDespesa(QSqlDatabase db, int ano, int escala)
                      {QStringLiteral("FICHA"), QStringLiteral("EMPRESA"), QStringLiteral("CODRE"),
                       QStringLiteral("NOMRE"), QStringLiteral("EXTRA"), QStringLiteral("BALCO"),
                       QStringLiteral("BALCO_TCE")});
-    receita(9601, 1, QStringLiteral("9112.01"), QStringLiteral("INSS RETIDO DE TERCEIROS"),
+    receita(9601, 1, QStringLiteral("9112.01.00.00"), QStringLiteral("INSS RETIDO DE TERCEIROS"),
             QStringLiteral("S"), QStringLiteral("21111020100"), QStringLiteral("21111020100"));
 
     // A basic education allocation of the prefeitura, committed every month.
     Insercao dotacao(db, QStringLiteral("DESDIS"),
-                     {QStringLiteral("FICHA"),     QStringLiteral("EMPRESA"),   QStringLiteral("PODER"),
-                      QStringLiteral("ORGAO"),     QStringLiteral("UNIDADE"),   QStringLiteral("FUNCAO"),
-                      QStringLiteral("SUBFUNCAO"), QStringLiteral("PROGRAMA"),  QStringLiteral("PROJATIV"),
-                      QStringLiteral("CATEGORIA"), QStringLiteral("GRUPO"),     QStringLiteral("MODALIDADE"),
-                      QStringLiteral("ELEMENTO"),  QStringLiteral("DESDOBRO"),  QStringLiteral("CATEC"),
-                      QStringLiteral("TIPO"),      QStringLiteral("CREDITO"),   QStringLiteral("EXTRA"),
-                      QStringLiteral("BALCO"),     QStringLiteral("GRUPO_TCE"), QStringLiteral("DOTAC")});
+                     {QStringLiteral("FICHA"),     QStringLiteral("EMPRESA"),  QStringLiteral("PODER"),
+                      QStringLiteral("ORGAO"),     QStringLiteral("UNIDADE"),  QStringLiteral("FUNCAO"),
+                      QStringLiteral("SUBFUNCAO"), QStringLiteral("PROGRAMA"), QStringLiteral("PROJATIV"),
+                      QStringLiteral("CATEGORIA"), QStringLiteral("GRUPO"),    QStringLiteral("MODALIDADE"),
+                      QStringLiteral("ELEMENTO"),  QStringLiteral("DESDOBRO"), QStringLiteral("CODLO"),
+                      QStringLiteral("CFPRO"),     QStringLiteral("CATEC"),    QStringLiteral("TIPO"),
+                      QStringLiteral("CREDITO"),   QStringLiteral("EXTRA"),    QStringLiteral("BALCO"),
+                      QStringLiteral("GRUPO_TCE"), QStringLiteral("DOTAC")});
     dotacao(9701, 1, QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("01"), QStringLiteral("12"),
             QStringLiteral("366"), QStringLiteral("0010"), QStringLiteral("2011"), QStringLiteral("3"),
             QStringLiteral("3"), QStringLiteral("90"), QStringLiteral("30"), QStringLiteral("00"),
-            QStringLiteral("3.3.90.30.00"), QStringLiteral("EF"), QStringLiteral("OR"), QStringLiteral("N"),
-            QStringLiteral("3111339030"), QStringLiteral("101"), centavos(12000000 * qint64(escala)));
+            QStringLiteral("0203010"), QStringLiteral("12.366.0010.2011"), QStringLiteral("3.3.90.30.00"),
+            QStringLiteral("EF"), QStringLiteral("OR"), QStringLiteral("N"), QStringLiteral("3111339030"),
+            QStringLiteral("101"), centavos(12000000 * qint64(escala)));
 
     Insercao empenho(db, QStringLiteral("DESPES"),
                      {QStringLiteral("PKEMP"), QStringLiteral("PKEMPA"), QStringLiteral("NEMPG"),
@@ -898,16 +926,14 @@ void preencherDespesa(QSqlDatabase db, int ano, int escala)
                       QStringLiteral("MODALIDADE"), QStringLiteral("ELEMENTO"), QStringLiteral("DESDOBRO"),
                       QStringLiteral("BALCO_TCE"), QStringLiteral("LICIT")});
     Insercao diario(db, QStringLiteral("CONDIA_TCE"),
-                    {QStringLiteral("ID"), QStringLiteral("UG"), QStringLiteral("SEQUENCIA"),
-                     QStringLiteral("DATAE"), QStringLiteral("BALCO"), QStringLiteral("DEBIT"),
-                     QStringLiteral("CREDI"), QStringLiteral("IE"), QStringLiteral("DISCRI")});
-    int idDiario = maiorCodigo(db, QStringLiteral("CONDIA_TCE"), QStringLiteral("ID"));
+                    {QStringLiteral("UG"), QStringLiteral("SEQUENCIA"), QStringLiteral("DATAE"),
+                     QStringLiteral("BALCO"), QStringLiteral("DEBIT"), QStringLiteral("CREDI"),
+                     QStringLiteral("IE"), QStringLiteral("DISCRI")});
     int sequenciaDiario = maiorCodigo(db, QStringLiteral("CONDIA_TCE"), QStringLiteral("SEQUENCIA"));
     auto lancar = [&](int ug, const QDate &data, const QString &valor, const QString &texto) {
-        ++idDiario;
         ++sequenciaDiario;
-        diario(idDiario, ug, sequenciaDiario, data, QStringLiteral("82221010100"), QStringLiteral("0"), valor,
-               0, texto);
+        diario(ug, sequenciaDiario, data, QStringLiteral("82221010100"), QStringLiteral("0"), valor, 0,
+               texto);
     };
     int pk = maiorCodigo(db, QStringLiteral("DESPES"), QStringLiteral("PKEMP"));
     for (int mes = 1; mes <= 12; ++mes)
@@ -929,9 +955,9 @@ void preencherDespesa(QSqlDatabase db, int ano, int escala)
                          QStringLiteral("DATAE"), QStringLiteral("VADEM"), QStringLiteral("DOC"),
                          QStringLiteral("PRODU"), QStringLiteral("VENCI")});
     Insercao nota(db, QStringLiteral("NOTA"),
-                  {QStringLiteral("ID"), QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"),
-                   QStringLiteral("SERIE"), QStringLiteral("NOTA"), QStringLiteral("DTLAN"),
-                   QStringLiteral("VALOR"), QStringLiteral("MODELO_NF"), QStringLiteral("NFE_CHAVE_ACESSO")});
+                  {QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"), QStringLiteral("SERIE"),
+                   QStringLiteral("NOTA"), QStringLiteral("DTLAN"), QStringLiteral("VALOR"),
+                   QStringLiteral("MODELO_NF"), QStringLiteral("NFE_CHAVE_ACESSO")});
     Insercao ordem(db, QStringLiteral("ORDPAG"),
                    {QStringLiteral("ORDPG"), QStringLiteral("ORDPGSEQ"), QStringLiteral("DATAE"),
                     QStringLiteral("DTPAG"), QStringLiteral("VALOR"), QStringLiteral("COMP"),
@@ -951,13 +977,14 @@ void preencherDespesa(QSqlDatabase db, int ano, int escala)
                        QStringLiteral("VAREC"), QStringLiteral("CONTA"), QStringLiteral("HISTO"),
                        QStringLiteral("PKEMP"), QStringLiteral("NUMSUB")});
     int idRateio = maiorCodigo(db, QStringLiteral("RATEIO_PAGAMENTO"), QStringLiteral("ID"));
-    int idNota = maiorCodigo(db, QStringLiteral("NOTA"), QStringLiteral("ID"));
+    int idNota = 0; // numbers the invoices
     int nlanc = qMax(90000, maiorCodigo(db, QStringLiteral("RECEIT"), QStringLiteral("NLANC")));
     int ordpg = qMax(50000, maiorCodigo(db, QStringLiteral("ORDPAG"), QStringLiteral("ORDPG")));
 
     QSqlQuery escolha(db);
     escolha.prepare(QStringLiteral(
-        "SELECT FIRST 2 A.PKEMP, A.DATAE, A.VADEM, A.FICHA, A.CODIF FROM DESPES A INNER JOIN DESDIS D "
+        "SELECT FIRST 2 A.PKEMP, A.DATAE, CAST(A.VADEM * 100 AS BIGINT), A.FICHA, A.CODIF FROM DESPES A "
+        "INNER JOIN DESDIS D "
         "ON D.FICHA = A.FICHA WHERE A.TPEM IN ('OR', 'GL', 'ES') AND D.EXTRA = 'N' AND D.EMPRESA = ? AND "
         "A.DATAE BETWEEN ? AND ? AND NOT EXISTS (SELECT 1 FROM DESSUB S WHERE S.PKEMP = A.PKEMP) "
         "ORDER BY A.PKEMP"));
@@ -979,10 +1006,9 @@ void preencherDespesa(QSqlDatabase db, int ano, int escala)
                 throw std::runtime_error(escolha.lastError().text().toStdString());
             QList<Escolhido> escolhidos;
             while (escolha.next())
-                escolhidos.append(
-                    {escolha.value(0).toInt(), escolha.value(1).toDate(),
-                     Decimal::deVariant(escolha.value(2)).value_or(Decimal()).escalado(2).value_or(0),
-                     escolha.value(3).toInt(), escolha.value(4).toInt()});
+                escolhidos.append({escolha.value(0).toInt(), escolha.value(1).toDate(),
+                                   escolha.value(2).toLongLong(), escolha.value(3).toInt(),
+                                   escolha.value(4).toInt()});
             escolha.finish();
             for (qsizetype k = 0; k < escolhidos.size(); ++k) {
                 const Escolhido &e = escolhidos[k];
@@ -1006,7 +1032,7 @@ void preencherDespesa(QSqlDatabase db, int ano, int escala)
                            e.data);
                 if (porNota) {
                     ++idNota;
-                    nota(idNota, e.pkemp, 1, QStringLiteral("1"),
+                    nota(e.pkemp, 1, QStringLiteral("1"),
                          QString::number(1000 + idNota).rightJustified(12, u'0'), e.data, centavos(liquidado),
                          QStringLiteral("NF-E (ICMS)"),
                          QStringLiteral("5113%1").arg(idNota, 40, 10, QLatin1Char('0')));
@@ -1063,7 +1089,9 @@ void tiparDocumentosDeNotas(QSqlDatabase db, int ano)
     notas.addBindValue(QDate(ano, 12, 31));
     if (!notas.exec())
         throw std::runtime_error(notas.lastError().text().toStdString());
-    QSet<int> sequencias;
+    // In ascending order: a hash set's order changes from one run to the next, and the rows are
+    // written in this order.
+    std::set<int> sequencias;
     while (notas.next()) {
         const QString digitos = Funcoes::StrZero(10, Funcoes::OnlyDigit(notas.value(0).toString()));
         sequencias.insert(digitos.right(5).toInt());
@@ -1074,7 +1102,7 @@ void tiparDocumentosDeNotas(QSqlDatabase db, int ano)
                        {QStringLiteral("CODIGO"), QStringLiteral("DD_NUMERO"), QStringLiteral("DD_EXERCICIO"),
                         QStringLiteral("DD_MESCOMPETENCIA"), QStringLiteral("TDD_CODIGO"),
                         QStringLiteral("DD_NOMEARQPDF"), QStringLiteral("TIPO")});
-    for (int seq : std::as_const(sequencias)) {
+    for (int seq : sequencias) {
         const QString numero = Funcoes::StrZero(11, QString::number(seq)) + u'/' + anoTexto;
         const QString nome =
             QStringLiteral("DD_") + anoTexto + QStringLiteral("12_") + Funcoes::IntZero(5, seq);
@@ -1113,27 +1141,25 @@ void preencherTudo(QSqlDatabase db, int ano, int escala)
     }
 
     Insercao dotacao(db, QStringLiteral("DESDIS"),
-                     {QStringLiteral("FICHA"),     QStringLiteral("EMPRESA"),   QStringLiteral("PODER"),
-                      QStringLiteral("ORGAO"),     QStringLiteral("UNIDADE"),   QStringLiteral("FUNCAO"),
-                      QStringLiteral("SUBFUNCAO"), QStringLiteral("PROGRAMA"),  QStringLiteral("PROJATIV"),
-                      QStringLiteral("CATEGORIA"), QStringLiteral("GRUPO"),     QStringLiteral("MODALIDADE"),
-                      QStringLiteral("ELEMENTO"),  QStringLiteral("DESDOBRO"),  QStringLiteral("CODLO"),
-                      QStringLiteral("CATEC"),     QStringLiteral("CREDITO"),   QStringLiteral("EXTRA"),
-                      QStringLiteral("BALCO"),     QStringLiteral("GRUPO_TCE"), QStringLiteral("DOTAC")});
+                     {QStringLiteral("FICHA"),     QStringLiteral("EMPRESA"),  QStringLiteral("PODER"),
+                      QStringLiteral("ORGAO"),     QStringLiteral("UNIDADE"),  QStringLiteral("FUNCAO"),
+                      QStringLiteral("SUBFUNCAO"), QStringLiteral("PROGRAMA"), QStringLiteral("PROJATIV"),
+                      QStringLiteral("CATEGORIA"), QStringLiteral("GRUPO"),    QStringLiteral("MODALIDADE"),
+                      QStringLiteral("ELEMENTO"),  QStringLiteral("DESDOBRO"), QStringLiteral("CODLO"),
+                      QStringLiteral("CFPRO"),     QStringLiteral("CATEC"),    QStringLiteral("CREDITO"),
+                      QStringLiteral("EXTRA"),     QStringLiteral("BALCO"),    QStringLiteral("GRUPO_TCE"),
+                      QStringLiteral("DOTAC")});
     const int nDotacoes = int(std::size(kDotacoes));
     for (int i = 0; i < nDotacoes; ++i) {
         const Dotacao &d = kDotacoes[i];
-        const QString catec = QString::fromLatin1(d.categoria) + QString::fromLatin1(d.grupo) +
-                              QString::fromLatin1(d.modalidade) + QString::fromLatin1(d.elemento) +
-                              QStringLiteral("00");
-        dotacao(i + 1, d.empresa, d.empresa == 2 ? QStringLiteral("01") : QStringLiteral("02"),
-                QString::fromLatin1(d.orgao), QString::fromLatin1(d.unidade), QString::fromLatin1(d.funcao),
-                QString::fromLatin1(d.subfuncao), QString::fromLatin1(d.programa),
-                QString::fromLatin1(d.projativ), QString::fromLatin1(d.categoria),
-                QString::fromLatin1(d.grupo), QString::fromLatin1(d.modalidade),
-                QString::fromLatin1(d.elemento), QStringLiteral("00"),
-                QString::fromLatin1(d.orgao) + QString::fromLatin1(d.unidade) + QStringLiteral("000"), catec,
-                QStringLiteral("OR"), QStringLiteral("N"), QStringLiteral("3111") + catec.left(6),
+        const QString poder = d.empresa == 2 ? QStringLiteral("01") : QStringLiteral("02");
+        dotacao(i + 1, d.empresa, poder, QString::fromLatin1(d.orgao), QString::fromLatin1(d.unidade),
+                QString::fromLatin1(d.funcao), QString::fromLatin1(d.subfuncao),
+                QString::fromLatin1(d.programa), QString::fromLatin1(d.projativ),
+                QString::fromLatin1(d.categoria), QString::fromLatin1(d.grupo),
+                QString::fromLatin1(d.modalidade), QString::fromLatin1(d.elemento), QStringLiteral("00"),
+                unidadeOrcamentaria(poder, d.orgao, d.unidade), funcional(d), categoriaEconomica(d),
+                QStringLiteral("OR"), QStringLiteral("N"), QStringLiteral("3111") + digitosCategoria(d),
                 QString::fromLatin1(d.fonte), centavos(d.valor * escala));
     }
 
@@ -1145,14 +1171,14 @@ void preencherTudo(QSqlDatabase db, int ano, int escala)
     // The journal in the court's chart mirrors the budget execution (the checks before a run
     // compare both).
     Insercao diario(db, QStringLiteral("CONDIA_TCE"),
-                    {QStringLiteral("ID"), QStringLiteral("UG"), QStringLiteral("SEQUENCIA"),
-                     QStringLiteral("DATAE"), QStringLiteral("BALCO"), QStringLiteral("DEBIT"),
-                     QStringLiteral("CREDI"), QStringLiteral("IE"), QStringLiteral("DISCRI")});
-    int idDiario = 0;
+                    {QStringLiteral("UG"), QStringLiteral("SEQUENCIA"), QStringLiteral("DATAE"),
+                     QStringLiteral("BALCO"), QStringLiteral("DEBIT"), QStringLiteral("CREDI"),
+                     QStringLiteral("IE"), QStringLiteral("DISCRI")});
+    int sequenciaDiario = 0;
     auto lancar = [&](int ug, const QDate &data, const QString &conta, const QString &credito,
                       const QString &texto) {
-        ++idDiario;
-        diario(idDiario, ug, idDiario, data, conta, QStringLiteral("0"), credito, 0, texto);
+        ++sequenciaDiario;
+        diario(ug, sequenciaDiario, data, conta, QStringLiteral("0"), credito, 0, texto);
     };
     int pk = 0;
     for (int mes = 1; mes <= 12; ++mes) {
@@ -1162,16 +1188,13 @@ void preencherTudo(QSqlDatabase db, int ano, int escala)
                 ++pk;
                 const Dotacao &d = kDotacoes[f];
                 const qint64 valor = 10000 + qint64(seq.proximo(500000)) * 10 + seq.proximo(100);
-                const QString catec = QString::fromLatin1(d.categoria) + QString::fromLatin1(d.grupo) +
-                                      QString::fromLatin1(d.modalidade) + QString::fromLatin1(d.elemento) +
-                                      QStringLiteral("00");
                 const char *tipos[] = {"OR", "GL", "ES"};
                 const QDate data(ano, mes, 1 + int(seq.proximo(28)));
                 empenho(
                     pk, pk, data, QString::fromLatin1(tipos[seq.proximo(3)]), f + 1,
                     1 + int(seq.proximo(nCredores)), centavos(valor),
                     QStringLiteral("EMPENHO %1 DA FICHA %2 - DESPESA DO MÊS %3").arg(pk).arg(f + 1).arg(mes),
-                    catec);
+                    categoriaEconomica(d));
                 lancar(d.empresa, data, QStringLiteral("82221010100"), centavos(valor),
                        QStringLiteral("EMPENHO %1").arg(pk));
             }
@@ -1189,9 +1212,10 @@ void preencherTudo(QSqlDatabase db, int ano, int escala)
     const int nReceitas = int(std::size(kReceitas));
     for (int r = 0; r < nReceitas; ++r) {
         const Receita &rc = kReceitas[r];
+        const QString digitos = Funcoes::OnlyDigit(QString::fromLatin1(rc.codre));
         receita(r + 1, rc.empresa, QString::fromLatin1(rc.codre), QString::fromUtf16(rc.nome),
-                QStringLiteral("N"), QStringLiteral("4") + QString::fromLatin1(rc.codre).left(8),
-                centavos(rc.orcado * escala), QString::fromLatin1(rc.fonte));
+                QStringLiteral("N"), QStringLiteral("4") + digitos.left(8), centavos(rc.orcado * escala),
+                QString::fromLatin1(rc.fonte));
         for (int mes = 1; mes <= 12; ++mes) {
             for (int k = 0; k < escala; ++k) {
                 ++lanc;
@@ -1199,8 +1223,7 @@ void preencherTudo(QSqlDatabase db, int ano, int escala)
                 const QDate data(ano, mes, 5 + int(seq.proximo(20)));
                 arrecadacao(lanc, r + 1, data, centavos(valor),
                             QStringLiteral("ARRECADAÇÃO DE ") + QString::fromUtf16(rc.nome));
-                lancar(rc.empresa, data,
-                       QStringLiteral("4") + QString::fromLatin1(rc.codre).left(8) + QStringLiteral("00"),
+                lancar(rc.empresa, data, QStringLiteral("4") + digitos.left(8) + QStringLiteral("00"),
                        centavos(valor), QStringLiteral("RECEITA %1").arg(lanc));
             }
         }

@@ -24,9 +24,9 @@ struct Ambiente : AmbienteGeracao
         const QVariant nulo{QMetaType::fromType<QString>()};
         ++id;
         QVERIFY(executar(
-            u"INSERT INTO CONDIA_TCE (ID, UG, SEQUENCIA, DATAE, BALCO, DEBIT, CREDI, IE, EVENTO, "
-            u"DISCRI) VALUES (?, ?, ?, ?, ?, CAST(? AS VARCHAR(24)), CAST(? AS VARCHAR(24)), ?, ?, ?)"_s,
-            {id, ug, sequencia ? sequencia : id, data, conta, debito.isEmpty() ? nulo : debito,
+            u"INSERT INTO CONDIA_TCE (UG, SEQUENCIA, DATAE, BALCO, DEBIT, CREDI, IE, EVENTO, "
+            u"DISCRI) VALUES (?, ?, ?, ?, CAST(? AS VARCHAR(24)), CAST(? AS VARCHAR(24)), ?, ?, ?)"_s,
+            {ug, sequencia ? sequencia : id, data, conta, debito.isEmpty() ? nulo : debito,
              credito.isEmpty() ? nulo : credito, ie, evento.isEmpty() ? nulo : evento,
              texto.isNull() ? nulo : texto}));
     }

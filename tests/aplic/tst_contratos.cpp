@@ -76,11 +76,10 @@ class TstContratos : public QObject
         return m_amb->inserir("CONTRATOS", v);
     }
 
-    bool aditamento(int id, const QString &contrato, const QString &termo, const QString &tipo,
+    bool aditamento(const QString &contrato, const QString &termo, const QString &tipo,
                     const QDate &lancamento, const QDate &encerramento, const QVariantMap &outros = {})
     {
-        QVariantMap v{{u"ID"_s, id},
-                      {u"CONTRATO"_s, contrato},
+        QVariantMap v{{u"CONTRATO"_s, contrato},
                       {u"TERMO"_s, termo},
                       {u"TIPOHIST"_s, tipo},
                       {u"DTLAN"_s, lancamento},
@@ -342,16 +341,16 @@ private slots:
     {
         QVERIFY(contrato(u"0012/13"_s, QDate(2013, 3, 5)));
         QVERIFY(contrato(u"0013/13"_s, QDate(2013, 1, 5)));
-        QVERIFY(aditamento(1, u"0013/13"_s, u"00003/13"_s, u"3 - PRAZO"_s, QDate(2013, 3, 10),
-                           QDate(2014, 6, 30)));
+        QVERIFY(
+            aditamento(u"0013/13"_s, u"00003/13"_s, u"3 - PRAZO"_s, QDate(2013, 3, 10), QDate(2014, 6, 30)));
         QVERIFY(contrato(u"0014/13"_s, QDate(2013, 1, 5)));
-        QVERIFY(aditamento(2, u"0014/13"_s, u"00004/13"_s, u"8 - OUTROS"_s, QDate(2013, 2, 1),
-                           QDate(2013, 12, 31)));
+        QVERIFY(
+            aditamento(u"0014/13"_s, u"00004/13"_s, u"8 - OUTROS"_s, QDate(2013, 2, 1), QDate(2013, 12, 31)));
         QVERIFY(contrato(u"0015/12"_s, QDate(2012, 1, 5)));
-        QVERIFY(aditamento(3, u"0015/12"_s, u"00005/13"_s, u"2"_s, QDate(2013, 4, 10), QDate(2013, 12, 31)));
+        QVERIFY(aditamento(u"0015/12"_s, u"00005/13"_s, u"2"_s, QDate(2013, 4, 10), QDate(2013, 12, 31)));
         QVERIFY(contrato(u"0016/13"_s, QDate(2013, 1, 5)));
-        QVERIFY(aditamento(4, u"0016/13"_s, u"00006/13"_s, u"2"_s, QDate(2013, 1, 10), QDate(2013, 12, 31)));
-        QVERIFY(aditamento(5, u"0016/13"_s, u"00007/13"_s, u"4"_s, QDate(2013, 2, 10), QDate(2013, 12, 31)));
+        QVERIFY(aditamento(u"0016/13"_s, u"00006/13"_s, u"2"_s, QDate(2013, 1, 10), QDate(2013, 12, 31)));
+        QVERIFY(aditamento(u"0016/13"_s, u"00007/13"_s, u"4"_s, QDate(2013, 2, 10), QDate(2013, 12, 31)));
 
         auto ler = [this]() {
             const Numeracao::FragmentoSQL f = Numeracao::PreparaSQL_CONT_NUMADITIVO(*g);
@@ -382,8 +381,7 @@ private slots:
         QVERIFY(convenio(1, u"1"_s));
         for (const auto &a : aditamentos) {
             QVERIFY(convenio(a.codigo, QString::number(a.codigo)));
-            QVERIFY(m_amb->inserir("CADCONVADITAMENTO", {{u"ID"_s, a.codigo},
-                                                         {u"CONVENIO"_s, a.codigo},
+            QVERIFY(m_amb->inserir("CADCONVADITAMENTO", {{u"CONVENIO"_s, a.codigo},
                                                          {u"TERMO"_s, u"0000%1/13"_s.arg(a.codigo)},
                                                          {u"DTLAN"_s, QDate(2013, 3, 1)},
                                                          {u"DATAENCERRAMENTO"_s, a.encerramento},
@@ -415,11 +413,10 @@ private slots:
                                           {u"PARECERRESPDOC"_s, u"MT 12.345"_s}}));
         QVERIFY(contrato(u"0020/13"_s, QDate(2013, 1, 15),
                          {{u"NUMLIC"_s, 5}, {u"PROCLIC"_s, u"000012/13"_s}, {u"NUMLICMOD"_s, u"0007/13"_s}}));
-        QVERIFY(aditamento(1, u"0020/13"_s, u"00003/13"_s, u"3 - PRAZO"_s, QDate(2013, 3, 10),
-                           QDate(2014, 6, 30)));
+        QVERIFY(
+            aditamento(u"0020/13"_s, u"00003/13"_s, u"3 - PRAZO"_s, QDate(2013, 3, 10), QDate(2014, 6, 30)));
         QVERIFY(convenio(1, u"15"_s, {{u"NUMERO"_s, u"0020/13"_s}, {u"DATA"_s, QDate(2012, 5, 1)}}));
-        QVERIFY(m_amb->inserir("CADCONVADITAMENTO", {{u"ID"_s, 1},
-                                                     {u"CONVENIO"_s, 1},
+        QVERIFY(m_amb->inserir("CADCONVADITAMENTO", {{u"CONVENIO"_s, 1},
                                                      {u"TERMO"_s, u"00002/13"_s},
                                                      {u"DTLAN"_s, QDate(2013, 2, 1)},
                                                      {u"DATAENCERRAMENTO"_s, QDate(2014, 2, 1)},
@@ -487,8 +484,8 @@ private slots:
     {
         // An amendment of value has no expiry of its own: none is sent, and none is required.
         QVERIFY(contrato(u"0032/13"_s, QDate(2013, 3, 5), {{u"VIGENF"_s, kNulo}}));
-        QVERIFY(aditamento(1, u"0032/13"_s, u"00001/13"_s, u"2 - VALOR"_s, QDate(2013, 3, 8),
-                           QDate(2013, 12, 31)));
+        QVERIFY(
+            aditamento(u"0032/13"_s, u"00001/13"_s, u"2 - VALOR"_s, QDate(2013, 3, 8), QDate(2013, 12, 31)));
         DataSet ds = gerar("CONTRATO");
         AmbienteGeracao::confere(ds, 0,
                                  {{"CONT_Natureza", u"2"_s}, {"CONT_DataVencimento", u"00/00/0000"_s}});
@@ -507,8 +504,8 @@ private slots:
     {
         QVERIFY(contrato(u"0030/13"_s, QDate(2013, 3, 5),
                          {{u"OBJETI"_s, kNulo}, {u"RESPON"_s, kNulo}, {u"CPFLEG"_s, u"  "_s}}));
-        QVERIFY(aditamento(1, u"0030/13"_s, u"00009/13"_s, u"8 - OUTROS"_s, QDate(2013, 3, 1),
-                           QDate(2013, 12, 31)));
+        QVERIFY(
+            aditamento(u"0030/13"_s, u"00009/13"_s, u"8 - OUTROS"_s, QDate(2013, 3, 1), QDate(2013, 12, 31)));
         QVERIFY(m_amb->inserir("CADLICITACAO", {{u"NLICITACAO"_s, 5}, {u"NUMLIC"_s, 50}}));
         QVERIFY(m_amb->inserir("CADLIC", {{u"NUMLIC"_s, 50}, {u"PARECERRESPTPDOC"_s, u"O"_s}}));
         QVERIFY(contrato(u"0033/13"_s, QDate(2013, 3, 6), {{u"NUMLIC"_s, 5}}));
@@ -556,21 +553,19 @@ private slots:
             ++id;
             const QString codigo = QString::fromUtf16(c.codigo);
             QVERIFY(contrato(codigo, c.assinatura, {{u"VIGENF"_s, c.vigencia}, {u"CODIF"_s, 8}}));
-            QVERIFY(m_amb->inserir("CONTRATOS_DOTACAO", {{u"ID"_s, id},
-                                                         {u"CONTRATO"_s, codigo},
+            QVERIFY(m_amb->inserir("CONTRATOS_DOTACAO", {{u"CONTRATO"_s, codigo},
                                                          {u"CODLO"_s, u"0202010"_s},
                                                          {u"CFPRO"_s, u"04.122.0001.2001"_s},
                                                          {u"CATEC"_s, u"3.3.90.30.00"_s},
                                                          {u"VALOR"_s, u"10"_s}}));
-            QVERIFY(m_amb->inserir("CONTRATOSAPOSTILAMENTO", {{u"ID"_s, id},
-                                                              {u"CONTRATO"_s, codigo},
+            QVERIFY(m_amb->inserir("CONTRATOSAPOSTILAMENTO", {{u"CONTRATO"_s, codigo},
                                                               {u"TERMO"_s, u"0000%1/13"_s.arg(id)},
                                                               {u"DTLAN"_s, c.assinatura.addDays(10)},
                                                               {u"VALOR"_s, u"1"_s}}));
         }
         QVERIFY(certidao(1, 8, u"123"_s, u"01"_s));
         // Ends in December: in the opening load the contract is still the original.
-        QVERIFY(aditamento(1, u"0001/12"_s, u"00001/13"_s, u"3"_s, QDate(2013, 1, 10), QDate(2013, 12, 15)));
+        QVERIFY(aditamento(u"0001/12"_s, u"00001/13"_s, u"3"_s, QDate(2013, 1, 10), QDate(2013, 12, 15)));
         grupo(true);
 
         DataSet ds = gerar("CONTRATO");
@@ -595,11 +590,28 @@ private slots:
     void aditamentosRepetemContrato()
     {
         QVERIFY(contrato(u"0040/13"_s, QDate(2013, 3, 2)));
-        QVERIFY(aditamento(1, u"0040/13"_s, u"00001/13"_s, u"3"_s, QDate(2013, 3, 10), QDate(2013, 12, 31)));
-        QVERIFY(aditamento(2, u"0040/13"_s, u"00002/13"_s, u"3"_s, QDate(2013, 3, 20), QDate(2013, 12, 31)));
+        QVERIFY(aditamento(u"0040/13"_s, u"00001/13"_s, u"3"_s, QDate(2013, 3, 10), QDate(2013, 12, 31)));
+        QVERIFY(aditamento(u"0040/13"_s, u"00002/13"_s, u"3"_s, QDate(2013, 3, 20), QDate(2013, 12, 31)));
         QCOMPARE(AmbienteGeracao::coluna(gerar("CONTRATADO"), "CONT_NumAditivo"),
                  (QStringList{u"00000000002/2013"_s, u"00000000002/2013"_s}));
         QCOMPARE(gerar("CONTRATO").recordCount(), 2);
+    }
+
+    void conveniosDoContrato()
+    {
+        // Agreements are tied to a contract by its code (CADCONV.NUMERO), which is no key of
+        // theirs: a contract named by two agreements gives one record for each, in the order of
+        // the agreements; one named by none gives a record without an agreement.
+        QVERIFY(contrato(u"0050/13"_s, QDate(2013, 3, 2)));
+        QVERIFY(contrato(u"0051/13"_s, QDate(2013, 3, 3)));
+        QVERIFY(convenio(7, u"31"_s, {{u"NUMERO"_s, u"0050/13"_s}}));
+        QVERIFY(convenio(4, u"22"_s, {{u"NUMERO"_s, u"0050/13"_s}}));
+        QVERIFY(convenio(9, u"40"_s, {{u"NUMERO"_s, u"0099/13"_s}})); // no such contract
+        const DataSet ds = gerar("CONTRATO");
+        QCOMPARE(AmbienteGeracao::coluna(ds, "CONT_Numero"),
+                 (QStringList{u"00000000050/2013"_s, u"00000000050/2013"_s, u"00000000051/2013"_s}));
+        QCOMPARE(AmbienteGeracao::coluna(ds, "CONV_Numero"),
+                 (QStringList{u"00000000022/2013"_s, u"00000000031/2013"_s, QString()}));
     }
 
     void contratadoECertidao()
@@ -646,14 +658,12 @@ private slots:
     void dotacao()
     {
         QVERIFY(contrato(u"0060/13"_s, QDate(2013, 3, 5)));
-        QVERIFY(m_amb->inserir("CONTRATOS_DOTACAO", {{u"ID"_s, 1},
-                                                     {u"CONTRATO"_s, u"0060/13"_s},
+        QVERIFY(m_amb->inserir("CONTRATOS_DOTACAO", {{u"CONTRATO"_s, u"0060/13"_s},
                                                      {u"CODLO"_s, u"0202010"_s},
                                                      {u"CFPRO"_s, u"04.122.0001.2001"_s},
                                                      {u"CATEC"_s, u"3.3.90.30.00"_s},
                                                      {u"VALOR"_s, u"500.1"_s}}));
-        QVERIFY(m_amb->inserir("CONTRATOS_DOTACAO", {{u"ID"_s, 2},
-                                                     {u"CONTRATO"_s, u"0060/13"_s},
+        QVERIFY(m_amb->inserir("CONTRATOS_DOTACAO", {{u"CONTRATO"_s, u"0060/13"_s},
                                                      {u"CODLO"_s, u"0203010"_s},
                                                      {u"CFPRO"_s, u"12.361.0010.1010"_s},
                                                      {u"CATEC"_s, u"4.4.90.51.99"_s}}));
@@ -688,16 +698,14 @@ private slots:
         QVERIFY(contrato(u"0061/12"_s, QDate(2012, 1, 10))); // signed in an earlier year
         const struct
         {
-            int id;
             const char16_t *contrato;
             const char16_t *termo;
             QDate data;
-        } apostilas[] = {{1, u"0060/13", u"00001/13", QDate(2013, 3, 15)},
-                         {2, u"0060/13", u"00002/13", QDate(2013, 4, 15)},
-                         {3, u"0061/12", u"00003/13", QDate(2013, 3, 15)}};
+        } apostilas[] = {{u"0060/13", u"00001/13", QDate(2013, 3, 15)},
+                         {u"0060/13", u"00002/13", QDate(2013, 4, 15)},
+                         {u"0061/12", u"00003/13", QDate(2013, 3, 15)}};
         for (const auto &a : apostilas)
-            QVERIFY(m_amb->inserir("CONTRATOSAPOSTILAMENTO", {{u"ID"_s, a.id},
-                                                              {u"CONTRATO"_s, QString::fromUtf16(a.contrato)},
+            QVERIFY(m_amb->inserir("CONTRATOSAPOSTILAMENTO", {{u"CONTRATO"_s, QString::fromUtf16(a.contrato)},
                                                               {u"TERMO"_s, QString::fromUtf16(a.termo)},
                                                               {u"DTLAN"_s, a.data},
                                                               {u"VALOR"_s, u"99.9"_s}}));
@@ -725,7 +733,7 @@ private slots:
         // Published in February; its amendment, in March.
         QVERIFY(contrato(u"0013/13"_s, QDate(2013, 2, 5),
                          {{u"DTPUBL"_s, QDate(2013, 2, 7)}, {u"VEICPUB"_s, u"JORNAL A GAZETA"_s}}));
-        QVERIFY(aditamento(1, u"0013/13"_s, u"00001/13"_s, u"3"_s, QDate(2013, 3, 1), QDate(2013, 12, 31),
+        QVERIFY(aditamento(u"0013/13"_s, u"00001/13"_s, u"3"_s, QDate(2013, 3, 1), QDate(2013, 12, 31),
                            {{u"DTPUBLICACAO"_s, QDate(2013, 3, 3)}}));
         QVERIFY(contrato(u"0014/13"_s, QDate(2013, 2, 5), {{u"DTPUBL"_s, QDate(2013, 2, 7)}}));
         DataSet ds = gerar("PUBLICACAO_CONTRATO");
@@ -792,8 +800,7 @@ private slots:
                           {u"MODALIDADE"_s, u"2 - CONTRATO DE REPASSE"_s},
                           {u"TIPO"_s, u"5"_s},
                           {u"DATA"_s, QDate(2012, 5, 1)}}));
-        QVERIFY(m_amb->inserir("CADCONVADITAMENTO", {{u"ID"_s, 1},
-                                                     {u"CONVENIO"_s, 2},
+        QVERIFY(m_amb->inserir("CADCONVADITAMENTO", {{u"CONVENIO"_s, 2},
                                                      {u"TERMO"_s, u"00001/13"_s},
                                                      {u"DTLAN"_s, QDate(2013, 3, 20)},
                                                      {u"DATAENCERRAMENTO"_s, QDate(2013, 12, 31)},
@@ -930,8 +937,7 @@ private slots:
         // agreement of another kind.
         QVERIFY(convenio(1, u"21"_s, {{u"TIPO"_s, u"4"_s}}));
         QVERIFY(convenio(2, u"22"_s, {{u"TIPO"_s, u"5"_s}, {u"DATA"_s, QDate(2013, 1, 3)}}));
-        QVERIFY(m_amb->inserir("CADCONVADITAMENTO", {{u"ID"_s, 1},
-                                                     {u"CONVENIO"_s, 2},
+        QVERIFY(m_amb->inserir("CADCONVADITAMENTO", {{u"CONVENIO"_s, 2},
                                                      {u"TERMO"_s, u"00001/13"_s},
                                                      {u"DTLAN"_s, QDate(2013, 3, 2)},
                                                      {u"DATAENCERRAMENTO"_s, QDate(2013, 12, 31)},
@@ -944,8 +950,7 @@ private slots:
                 "DESSUB", {{u"PKEMP"_s, 500 + c}, {u"NUMSUB"_s, 1}, {u"DTPAG"_s, QDate(2013, 3, 25)}}));
             QVERIFY(m_amb->inserir("DESPESPRESTACAO",
                                    {{u"PRESTACAO"_s, c}, {u"PKEMP"_s, 500 + c}, {u"NUMSUB"_s, 1}}));
-            QVERIFY(m_amb->inserir("DESPESPRESTACAODOC", {{u"ID"_s, c},
-                                                          {u"PRESTACAO"_s, c},
+            QVERIFY(m_amb->inserir("DESPESPRESTACAODOC", {{u"PRESTACAO"_s, c},
                                                           {u"ORIGEM"_s, u"2"_s},
                                                           {u"DOCUM"_s, u"PROT-7%1"_s.arg(c)},
                                                           {u"TOTAL"_s, u"300.5"_s}}));
@@ -968,7 +973,7 @@ private slots:
                                   {"PCCONV_RendimentoAplicacao", u"0.00"_s}});
         AmbienteGeracao::confere(ds, 1, {{"CONV_NumAditivo", u"00000000001/2013"_s}});
 
-        QVERIFY(m_amb->executar(u"UPDATE DESPESPRESTACAODOC SET ORIGEM = NULL WHERE ID = 1"_s));
+        QVERIFY(m_amb->executar(u"UPDATE DESPESPRESTACAODOC SET ORIGEM = NULL WHERE PRESTACAO = 1"_s));
         QCOMPARE(gerar("PRESTACAO_CONTAS_CONVENIO").fieldCount(), 0);
         QCOMPARE(
             log("PRESTACAO_CONTAS_CONVENIO"),

@@ -149,10 +149,9 @@ class TstDespesa : public QObject
     }
 
     /// An invoice of liquidation `numsub` of commitment 1 (model 1, series 1, 150.75).
-    bool nota(int id, int numsub, const QString &numero, const QDate &data, const QVariantMap &outros = {})
+    bool nota(int numsub, const QString &numero, const QDate &data, const QVariantMap &outros = {})
     {
-        QVariantMap v{{u"ID"_s, id},
-                      {u"PKEMP"_s, 1},
+        QVariantMap v{{u"PKEMP"_s, 1},
                       {u"NUMSUB"_s, numsub},
                       {u"SERIE"_s, u"1"_s},
                       {u"NOTA"_s, numero},
@@ -818,9 +817,9 @@ private slots:
 
     void descontoLiquidado()
     {
-        QVERIFY(receita(50, u"9112.01"_s, u"21111020100"_s));
-        QVERIFY(receita(51, u"9199.99"_s, u"21889000000"_s));
-        QVERIFY(receita(52, u"9113.05.01"_s, u"21889000000"_s));
+        QVERIFY(receita(50, u"9112.01.00.00"_s, u"21111020100"_s));
+        QVERIFY(receita(51, u"9199.99.00.00"_s, u"21889000000"_s));
+        QVERIFY(receita(52, u"9113.05.01.00"_s, u"21889000000"_s));
         QVERIFY(empenho(1, 12, QDate(2013, 2, 1)));
         QVERIFY(liquidacao(1, 1, QDate(2013, 2, 5), u"900"_s));
         QVERIFY(ordem(100, 1, 1, QDate(2013, 3, 8), QDate(2013, 3, 8)));
@@ -847,8 +846,8 @@ private slots:
 
     void estornoDescontoLiquidado()
     {
-        QVERIFY(receita(50, u"9112.01"_s, u"21113010000"_s));
-        QVERIFY(receita(51, u"9112.02"_s, u"21112010000"_s));
+        QVERIFY(receita(50, u"9112.01.00.00"_s, u"21113010000"_s));
+        QVERIFY(receita(51, u"9112.02.00.00"_s, u"21112010000"_s));
         QVERIFY(empenho(1, 12, QDate(2013, 2, 1), {{u"ELEMENTO"_s, u"11"_s}}));
         QVERIFY(liquidacao(1, 1, QDate(2013, 2, 5), u"900"_s));
         QVERIFY(liquidacao(1, 2, QDate(2013, 3, 5), u"-100"_s, {{u"NUMSUBA"_s, 1}}));
@@ -871,7 +870,7 @@ private slots:
 
     void descontoLiquidadoPago()
     {
-        QVERIFY(receita(50, u"9112.01"_s, u"21111020100"_s));
+        QVERIFY(receita(50, u"9112.01.00.00"_s, u"21111020100"_s));
         QVERIFY(contas());
         QVERIFY(empenho(1, 12, QDate(2013, 2, 1)));
         QVERIFY(liquidacao(1, 1, QDate(2013, 2, 5), u"900"_s));
@@ -920,7 +919,7 @@ private slots:
 
     void estornoDescontoPago()
     {
-        QVERIFY(receita(50, u"9112.01"_s, u"21111030100"_s));
+        QVERIFY(receita(50, u"9112.01.00.00"_s, u"21111030100"_s));
         QVERIFY(contas());
         QVERIFY(empenho(1, 12, QDate(2013, 2, 1)));
         QVERIFY(liquidacao(1, 1, QDate(2013, 2, 5), u"900"_s));
@@ -963,15 +962,15 @@ private slots:
         QVERIFY(empenho(1, 12, QDate(2013, 2, 1)));
         QVERIFY(liquidacao(1, 1, QDate(2013, 7, 1), u"900"_s));
         QVERIFY(liquidacao(1, 2, QDate(2013, 7, 1), u"50"_s, {{u"DOC"_s, u"RECIBO"_s}}));
-        QVERIFY(nota(1, 1, u"000000001234"_s, QDate(2013, 7, 2),
+        QVERIFY(nota(1, u"000000001234"_s, QDate(2013, 7, 2),
                      {{u"MODELO_NF"_s, u"NFS-e (ISS)"_s},
                       {u"NOTAFISCAL_PDF"_s, u"..\\..\\outra\\NF1234.PDF"_s},
                       {u"SERIE"_s, kNulo},
                       {u"NUMERO_COMPROV"_s, u"123456789"_s}}));
-        QVERIFY(nota(2, 1, u"000000005678"_s, QDate(2013, 7, 3)));
-        QVERIFY(nota(3, 1, u"000000009999"_s, QDate(2013, 7, 4), {{u"NOTAFISCAL_PDF"_s, u"FALTA.PDF"_s}}));
-        QVERIFY(nota(4, 1, u"000000000000"_s, QDate(2013, 7, 4)));
-        QVERIFY(nota(5, 2, u"000000000077"_s, QDate(2013, 7, 4)));
+        QVERIFY(nota(1, u"000000005678"_s, QDate(2013, 7, 3)));
+        QVERIFY(nota(1, u"000000009999"_s, QDate(2013, 7, 4), {{u"NOTAFISCAL_PDF"_s, u"FALTA.PDF"_s}}));
+        QVERIFY(nota(1, u"000000000000"_s, QDate(2013, 7, 4)));
+        QVERIFY(nota(2, u"000000000077"_s, QDate(2013, 7, 4)));
         const DataSet ds = gerar("NOTA_FISCAL");
         const QString resolver = u"Módulo Contas > Despesa > Liquidação > Numero das Notas Fiscais"_s;
         QCOMPARE(log(),
@@ -1012,8 +1011,8 @@ private slots:
         QVERIFY(empenho(1, 12, QDate(2013, 2, 1)));
         QVERIFY(liquidacao(1, 1, QDate(2013, 6, 1), u"900"_s));
         // Before July 2013 no PDF is asked for; an electronic invoice needs its access key.
-        QVERIFY(nota(1, 1, u"000000001234"_s, QDate(2013, 6, 30)));
-        QVERIFY(nota(2, 1, u"000000001235"_s, QDate(2013, 6, 30), {{u"MODELO_NF"_s, u"NF-e (ICMS)"_s}}));
+        QVERIFY(nota(1, u"000000001234"_s, QDate(2013, 6, 30)));
+        QVERIFY(nota(1, u"000000001235"_s, QDate(2013, 6, 30), {{u"MODELO_NF"_s, u"NF-e (ICMS)"_s}}));
         QCOMPARE(gerar("NOTA_FISCAL").recordCount(), 0);
         QCOMPARE(log(), QStringList{u"ERRO|Numero da NF-e não pode ser vazio (Empenho n.º 000012/2013)|"
                                     "Módulo Contas > Liquidação "_s});
@@ -1069,7 +1068,7 @@ private slots:
         QVERIFY(exec(u"UPDATE CADCLI SET MEXER = 2011"_s));
         g->Ano = u"2011"_s;
         g->Mes = u"12"_s;
-        QVERIFY(receita(50, u"9112.01"_s, u"21111020100"_s));
+        QVERIFY(receita(50, u"9112.01.00.00"_s, u"21111020100"_s));
         QVERIFY(contas());
         QVERIFY(empenho(1, 12, QDate(2011, 2, 1)));
         QVERIFY(liquidacao(1, 1, QDate(2011, 2, 5), u"900"_s));

@@ -119,12 +119,12 @@ private slots:
                                QDate(2013, 3, 1), semData, semData, 7, semData}));
         QVERIFY(executar(ins, {20, 2, QStringLiteral("000020/13"), QStringLiteral("Concorrência"),
                                QDate(2013, 3, 1), semData, semData, 0, semData}));
-        const QString pub = QStringLiteral(
-            "INSERT INTO PUBLICLIC (ID, NUMLIC, DTPUB, HORPUB, SITUACAOTCE) VALUES (?, ?, ?, ?, ?)");
-        QVERIFY(executar(pub, {1, 10, QDate(2013, 2, 5), QStringLiteral("08:00"), 1}));
-        QVERIFY(executar(pub, {2, 10, QDate(2013, 2, 10), QStringLiteral("09:00"), 2}));
-        QVERIFY(executar(pub, {3, 10, QDate(2013, 2, 10), QStringLiteral("07:30"), 4}));
-        QVERIFY(executar(pub, {4, 11, QDate(2013, 1, 15), QStringLiteral("10:00"), 15}));
+        const QString pub =
+            QStringLiteral("INSERT INTO PUBLICLIC (NUMLIC, DTPUB, HORPUB, SITUACAOTCE) VALUES (?, ?, ?, ?)");
+        QVERIFY(executar(pub, {10, QDate(2013, 2, 5), QStringLiteral("08:00"), 1}));
+        QVERIFY(executar(pub, {10, QDate(2013, 2, 10), QStringLiteral("09:00"), 2}));
+        QVERIFY(executar(pub, {10, QDate(2013, 2, 10), QStringLiteral("07:30"), 4}));
+        QVERIFY(executar(pub, {11, QDate(2013, 1, 15), QStringLiteral("10:00"), 15}));
     }
 
     void listaDaEntidade()

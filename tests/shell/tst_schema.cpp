@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TstSchema : public QObject
 {
     Q_OBJECT
@@ -24,6 +26,8 @@ private slots:
 
     void colunasDoModulo_data();
     void colunasDoModulo();
+    void visoesDoSuite_data();
+    void visoesDoSuite();
     void dadosBase();
     void codigoZeroRecebeProximo();
     void codigoProprioNaoColide();
@@ -212,6 +216,34 @@ void TstSchema::colunasDoModulo()
     QCOMPARE(q.value(4).toInt() == 1, obrigatorio);
 }
 
+// The suite's views carry exactly the columns the module reads of them: a real suite database
+// has no other, so a query relying on one would fail there.
+void TstSchema::visoesDoSuite_data()
+{
+    QTest::addColumn<QString>("visao");
+    QTest::addColumn<QStringList>("colunas");
+    QTest::newRow("VIEWVAPAG") << u"VIEWVAPAG"_s
+                               << QStringList{u"PKEMP"_s, u"NUMSUB"_s, u"DTPAG"_s, u"VAPAG"_s};
+    QTest::newRow("VIEWLIQ") << u"VIEWLIQ"_s
+                             << QStringList{u"PKEMP"_s, u"NUMSUB"_s, u"NUMSUBA"_s, u"DATAE"_s, u"VADEM"_s,
+                                            u"VAPAG"_s, u"DOC"_s,    u"PRODU"_s,   u"VENCI"_s, u"DTPAG"_s};
+}
+
+void TstSchema::visoesDoSuite()
+{
+    QFETCH(QString, visao);
+    QFETCH(QStringList, colunas);
+    QSqlQuery q(banco());
+    QVERIFY(q.prepare(u"SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? "
+                      "ORDER BY RDB$FIELD_POSITION"_s));
+    q.addBindValue(visao);
+    QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+    QStringList encontradas;
+    while (q.next())
+        encontradas << q.value(0).toString();
+    QCOMPARE(encontradas, colunas);
+}
+
 void TstSchema::dadosBase()
 {
     QCOMPARE(exec1(QStringLiteral("SELECT MEXER FROM CADCLI")), QStringLiteral("2013"));
@@ -364,27 +396,25 @@ void TstSchema::liquidacoesEPagamentos()
 
 void TstSchema::conciliacaoBancaria()
 {
-    executa({QStringLiteral(
-                 "INSERT INTO DESCON (CONTA, EMPRESA, NOME, BANCO, AGENCIA, BALCO, DTLAN) "
-                 "VALUES (21, 1, 'BANCO DO BRASIL - MOVIMENTO', '001', '1234', '3112010001', '2013-01-01')"),
-             QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, NOME, BALCO, DTLAN) "
-                            "VALUES (22, 1, 'CAIXA', '3111010001', '2013-01-01')"),
-             QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, NOME, BANCO, BALCO, DTLAN) "
-                            "VALUES (23, 1, 'ABERTA EM ABRIL', '104', '3112010002', '2013-04-01')"),
-             QStringLiteral(
-                 "INSERT INTO ORDCAI (ID, CONTA, DTLAN, CREDI, DEBIT) VALUES (1, 21, '2013-01-01', 5000, 0)"),
-             QStringLiteral(
-                 "INSERT INTO ORDCAI (ID, CONTA, DTLAN, CREDI, DEBIT) VALUES (2, 21, '2013-03-15', 0, 1200)"),
-             QStringLiteral(
-                 "INSERT INTO ORDCAI (ID, CONTA, DTLAN, CREDI, DEBIT) VALUES (3, 21, '2013-04-02', 0, 999)"),
-             // a cheque of 1200 not yet cleared, a deposit of 300 not yet credited, a fee of 10
-             // cleared in March (no longer pending at the end of March)
-             QStringLiteral("INSERT INTO CONCILIACAO (ID, CONTA, DTLAN, GRUPO, CHEQN, CREDI) "
-                            "VALUES (1, 21, '2013-03-15', '1', '850001', 1200)"),
-             QStringLiteral("INSERT INTO CONCILIACAO (ID, CONTA, DTLAN, GRUPO, DEBIT, HISTO) "
-                            "VALUES (2, 21, '2013-03-30', '2', 300, 'DEPÓSITO A CREDITAR')"),
-             QStringLiteral("INSERT INTO CONCILIACAO (ID, CONTA, DTLAN, GRUPO, DEBIT, DTBAIXA) "
-                            "VALUES (3, 21, '2013-03-02', '3', 10, '2013-03-20')")});
+    executa(
+        {QStringLiteral(
+             "INSERT INTO DESCON (CONTA, EMPRESA, NOME, BANCO, AGENCIA, BALCO, DTLAN) "
+             "VALUES (21, 1, 'BANCO DO BRASIL - MOVIMENTO', '001', '1234', '3112010001', '2013-01-01')"),
+         QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, NOME, BALCO, DTLAN) "
+                        "VALUES (22, 1, 'CAIXA', '3111010001', '2013-01-01')"),
+         QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, NOME, BANCO, BALCO, DTLAN) "
+                        "VALUES (23, 1, 'ABERTA EM ABRIL', '104', '3112010002', '2013-04-01')"),
+         QStringLiteral("INSERT INTO ORDCAI (CONTA, DTLAN, CREDI, DEBIT) VALUES (21, '2013-01-01', 5000, 0)"),
+         QStringLiteral("INSERT INTO ORDCAI (CONTA, DTLAN, CREDI, DEBIT) VALUES (21, '2013-03-15', 0, 1200)"),
+         QStringLiteral("INSERT INTO ORDCAI (CONTA, DTLAN, CREDI, DEBIT) VALUES (21, '2013-04-02', 0, 999)"),
+         // a cheque of 1200 not yet cleared, a deposit of 300 not yet credited, a fee of 10
+         // cleared in March (no longer pending at the end of March)
+         QStringLiteral("INSERT INTO CONCILIACAO (ID, CONTA, DTLAN, GRUPO, CHEQN, CREDI) "
+                        "VALUES (1, 21, '2013-03-15', '1', '850001', 1200)"),
+         QStringLiteral("INSERT INTO CONCILIACAO (ID, CONTA, DTLAN, GRUPO, DEBIT, HISTO) "
+                        "VALUES (2, 21, '2013-03-30', '2', 300, 'DEPÓSITO A CREDITAR')"),
+         QStringLiteral("INSERT INTO CONCILIACAO (ID, CONTA, DTLAN, GRUPO, DEBIT, DTBAIXA) "
+                        "VALUES (3, 21, '2013-03-02', '3', 10, '2013-03-20')")});
 
     QSqlQuery q(banco());
     QVERIFY2(q.exec(QStringLiteral("SELECT CONTA, GRUPO, CHEQN, DEBIT, CREDI, SALDO, SALDOBANCO, NOME, DTLAN "

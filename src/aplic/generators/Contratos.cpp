@@ -10,6 +10,9 @@
 #include "aplic/Numeracao.h"
 #include "shell/Funcoes.h"
 
+#include <QHash>
+#include <QList>
+
 using namespace Qt::StringLiterals;
 
 using Fonte::campo;
@@ -100,6 +103,115 @@ QString indicativo(const QString &nome)
 
 // ---------------------------------------------------------------------------------- contracts
 
+/// An agreement as the contract file names it (CONV_NUMERO, ANOCONVENIO and the amendment
+/// columns of the period).
+struct ConvenioDoContrato
+{
+    QString numero;
+    QString ano;
+    QString aditivo;
+    QString natureza;
+};
+
+/// A text as the database compares it: trailing blanks do not count.
+QString semBrancosFinais(const QString &texto)
+{
+    qsizetype n = texto.size();
+    while (n > 0 && texto[n - 1] == u' ')
+        --n;
+    return texto.left(n);
+}
+
+/// The agreements named after a contract (CADCONV.NUMERO = CONTRATOS.CODIGO), by contract code,
+/// in the order of their keys. NUMERO is no key of the agreements: joined to every contract it
+/// reads all the agreements again for each one, so they are read once for the file.
+QHash<QString, QList<ConvenioDoContrato>> conveniosDosContratos(Aplic2013 &g)
+{
+    FragmentoSQL s{u"SELECT CV.NUMERO, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, "_s, {}};
+    s += Numeracao::PreparaSQL_CONV_NUMADITIVO(g);
+    s += u"CV.CONVENIO FROM CADCONV CV WHERE CV.NUMERO IS NOT NULL ORDER BY CV.CONVENIO"_s;
+    QHash<QString, QList<ConvenioDoContrato>> porContrato;
+    g.Consulta(s.sql, s.parametros, [&](const ConsultaGeral &c) {
+        porContrato[semBrancosFinais(campo(c, u"NUMERO"_s))].append(
+            {campo(c, u"CONV_NUMERO"_s), campo(c, u"ANOCONVENIO"_s), campo(c, u"CONV_NUMADITIVO"_s),
+             campo(c, u"CONV_NATUREZA"_s)});
+    });
+    return porContrato;
+}
+
+/// One record of CONTRATO: the contract of the row with one of its agreements.
+void registroContrato(Aplic2013 &g, Arquivo &a, const ConsultaGeral &q, int r, const ConvenioDoContrato &cv)
+{
+    DataSet &ds = a.ds;
+    ds.append();
+    const QString contrato = a.contrato(true).numero;
+    const Numeracao::NumeroInstrumento convenio =
+        Numeracao::numerarConvenio(g, cv.natureza, false, cv.numero, cv.ano, cv.aditivo);
+    const QString sufixo = u" (Contrato: "_s + contrato + u')';
+    const QString natureza = campo(q, u"CONT_NATUREZA"_s).trimmed();
+    if (Fonte::vazio(q, u"CONT_DATAASSINATURA"_s))
+        g.Log(u"Data de Assinatura do Contrato não pode ser vazia"_s + sufixo, kResolverContratos, r);
+    // An amendment of value or of object only (natures 2 and 5) has no expiry of its own.
+    QString vencimento;
+    if (natureza != u"2" && natureza != u"5") {
+        vencimento = campo(q, u"CONT_DATAVENCIMENTO"_s);
+        if (vencimento.trimmed().isEmpty())
+            g.Log(u"Data de Vencimento do Contrato não pode ser vazia"_s + sufixo, kResolverContratos, r);
+    }
+    // The legal adviser: the tender's opinion when it was given by a lawyer (OAB).
+    QString responsavel;
+    QString oab;
+    if (Funcoes::Upper(campo(q, u"TIPOOAB"_s)).remove(u' ') == u"O") {
+        responsavel = campo(q, u"CONT_NOMERESPJURIDICO1"_s);
+        if (responsavel.trimmed().isEmpty())
+            g.Log(
+                u"Nome do Responsável Juridico do Contrato não pode ser vazio"_s + sufixo,
+                u"Módulo Compras > 04 - Licitações > 04.01 - Abrir Licitação por Solicitação > Aba Parecer"_s,
+                r);
+        oab = StrZero(10, campo(q, u"CONT_NUMOAB"_s));
+    } else {
+        responsavel = campo(q, u"CONT_NOMERESPJURIDICO"_s);
+        if (responsavel.trimmed().isEmpty())
+            g.Log(u"Nome do Responsável Juridico do Contrato não pode ser vazio"_s + sufixo,
+                  kResolverContratos, r);
+    }
+    if (Fonte::vazio(q, u"CONT_OBJETIVO"_s))
+        g.Log(u"Objetivo do Contrato não pode ser vazio"_s + sufixo, kResolverContratos, r);
+    const QString sequencia = StrZero(5, campo(q, u"CONTRATO"_s));
+    const QString resolverPdf = u"Contrato n.º "_s + contrato;
+    QString pdfFundamento;
+    if (!convenio.aditivo.isEmpty()) {
+        pdfFundamento = Fonte::nomePdf(g, u"FDMT_"_s, sequencia);
+        a.documento(pdfFundamento, sequencia, indicativo(pdfFundamento), resolverPdf);
+    }
+    const QString pdf = Fonte::nomePdf(g, u"CONT_"_s, sequencia);
+    a.documento(pdf, sequencia, indicativo(pdf), resolverPdf);
+    const QString cpf = Funcoes::MascaraCnpjCpfCei(campo(q, u"CG_IDENTIFICACAO"_s));
+    if (cpf.trimmed().isEmpty())
+        g.Log(u"CPF/CNPJ do responsável pela fiscalização do contrato não foi informado. - Contrato n.º "_s +
+                  contrato,
+              u"Modulo Contas > Cadastro Auxiliares > Contratos > Campo CPF Resp. Contrato."_s, r);
+
+    tipoContrato(a, q, false);
+    ds.setString(u"CONT_Natureza", Ret(u"S", natureza, 1));
+    ds.setString(u"CONT_DataAssinatura", Ret(u"D", campo(q, u"CONT_DATAASSINATURA"_s), 10));
+    ds.setString(u"CONT_DataVencimento", Ret(u"D", vencimento, 10));
+    ds.setString(u"CONT_Objetivo", Ret(u"S", campo(q, u"CONT_OBJETIVO"_s), 255));
+    ds.setString(u"CONT_NomeRespJuridico", Ret(u"S", responsavel, 50));
+    ds.setString(u"CONT_NumOAB", Ret(u"S", oab, 10));
+    ds.setString(u"CONT_PercCaucao", Ret(u"V", QString(), 2));
+    ds.setString(u"TMO_Codigo", Ret(u"S", u"1"_s, 1));
+    ds.setString(u"CONT_Valor", Ret(u"V", campo(q, u"CONT_VALOR"_s), 2));
+    ds.setString(u"CONV_Numero", Ret(u"S", convenio.numero, 16));
+    ds.setString(u"CONV_NumAditivo", Ret(u"S", convenio.aditivo, 16));
+    ds.setString(u"PLIC_Numero", Ret(u"S", campo(q, u"PLIC_NUMERO"_s), 16));
+    ds.setString(u"MLIC_Codigo", StrZero(2, campo(q, u"MLIC_CODIGO"_s)));
+    ds.setString(u"CONT_NomeArqPDF", Ret(u"S", pdf, 21));
+    ds.setString(u"CONT_NomeArqPDFFundamento", Ret(u"S", pdfFundamento, 21));
+    ds.setString(u"CG_Identificacao", Ret(u"S", cpf, 20));
+    ds.post();
+}
+
 void CONTRATO(Aplic2013 &g)
 {
     Arquivo a(g, u"CONTRATO"_s);
@@ -109,7 +221,6 @@ void CONTRATO(Aplic2013 &g)
         u"SELECT CT.EMPRESA, SUBSTRING(CT.CODIGO FROM 1 FOR 4) AS CONTRATO, CT.CODIGO AS CONT_NUMERO, "_s,
         {}};
     s += Numeracao::PreparaSQL_CONT_NUMADITIVO(g);
-    s += Numeracao::PreparaSQL_CONV_NUMADITIVO(g);
     s += u"CT.TIPOCO AS CONT_TIPO, CT.DTASSI AS CONT_DATAASSINATURA, "_s;
     // The end of the amendment in force in the month, else the contract's own; the opening load
     // always takes the contract's.
@@ -125,8 +236,8 @@ void CONTRATO(Aplic2013 &g)
         "COALESCE((SELECT FIRST 1 B.NOME FROM DESFOR B WHERE B.INSMF = CT.CPFLEG ORDER BY B.CODIF), "
         "CT.RESPON) "
         "AS CONT_NOMERESPJURIDICO, E.PARECERRESP AS CONT_NOMERESPJURIDICO1, E.PARECERRESPTPDOC AS TIPOOAB, "
-        "E.PARECERRESPDOC AS CONT_NUMOAB, CT.VALCON AS CONT_VALOR, CV.NUMCONV AS CONV_NUMERO, "
-        "CV.ANO AS ANOCONVENIO, CASE WHEN E.NUMLIC IS NOT NULL THEN "_s +
+        "E.PARECERRESPDOC AS CONT_NUMOAB, CT.VALCON AS CONT_VALOR, "
+        "CASE WHEN E.NUMLIC IS NOT NULL THEN "_s +
         Numeracao::PreparaSQL_PLIC_NUMERO(u"CT") +
         u" END AS PLIC_NUMERO, CASE WHEN E.ESPECIETCE IS NOT NULL THEN E.ESPECIETCE "
         "WHEN CT.FLEGAL LIKE 'DISPENSA%' THEN '08' WHEN CT.FLEGAL LIKE 'INEXIGIBILIDADE%' THEN '09' "
@@ -138,78 +249,17 @@ void CONTRATO(Aplic2013 &g)
         "WHEN CT.MODALI LIKE 'PREGÃO ELETRÔNICO%' THEN '13' ELSE '08' END AS MLIC_CODIGO, "
         "CT.CPFLEG AS CG_IDENTIFICACAO FROM CONTRATOS CT "
         "LEFT JOIN CADLICITACAO I ON I.NLICITACAO = CT.NUMLIC LEFT JOIN CADLIC E ON E.NUMLIC = I.NUMLIC "
-        "LEFT JOIN CONTRATOSADITAMENTO CAD ON CAD.CONTRATO = CT.CODIGO "
-        "LEFT JOIN CADCONV CV ON CV.NUMERO = CT.CODIGO WHERE "_s;
+        "LEFT JOIN CONTRATOSADITAMENTO CAD ON CAD.CONTRATO = CT.CODIGO WHERE "_s;
     s += filtroContratos(g, Carga::EmVigencia);
     s += u" ORDER BY CT.CODIGO"_s;
-    a.gravar(s, [&](const ConsultaGeral &q, int r) {
-        DataSet &ds = a.ds;
-        const QString contrato = a.contrato(true).numero;
-        const Numeracao::NumeroInstrumento convenio =
-            Numeracao::VerificaCONV_NumAditivo(g, campo(q, u"CONV_NATUREZA"_s), false);
-        const QString sufixo = u" (Contrato: "_s + contrato + u')';
-        const QString natureza = campo(q, u"CONT_NATUREZA"_s).trimmed();
-        if (Fonte::vazio(q, u"CONT_DATAASSINATURA"_s))
-            g.Log(u"Data de Assinatura do Contrato não pode ser vazia"_s + sufixo, kResolverContratos, r);
-        // An amendment of value or of object only (natures 2 and 5) has no expiry of its own.
-        QString vencimento;
-        if (natureza != u"2" && natureza != u"5") {
-            vencimento = campo(q, u"CONT_DATAVENCIMENTO"_s);
-            if (vencimento.trimmed().isEmpty())
-                g.Log(u"Data de Vencimento do Contrato não pode ser vazia"_s + sufixo, kResolverContratos, r);
-        }
-        // The legal adviser: the tender's opinion when it was given by a lawyer (OAB).
-        QString responsavel;
-        QString oab;
-        if (Funcoes::Upper(campo(q, u"TIPOOAB"_s)).remove(u' ') == u"O") {
-            responsavel = campo(q, u"CONT_NOMERESPJURIDICO1"_s);
-            if (responsavel.trimmed().isEmpty())
-                g.Log(
-                    u"Nome do Responsável Juridico do Contrato não pode ser vazio"_s + sufixo,
-                    u"Módulo Compras > 04 - Licitações > 04.01 - Abrir Licitação por Solicitação > Aba Parecer"_s,
-                    r);
-            oab = StrZero(10, campo(q, u"CONT_NUMOAB"_s));
-        } else {
-            responsavel = campo(q, u"CONT_NOMERESPJURIDICO"_s);
-            if (responsavel.trimmed().isEmpty())
-                g.Log(u"Nome do Responsável Juridico do Contrato não pode ser vazio"_s + sufixo,
-                      kResolverContratos, r);
-        }
-        if (Fonte::vazio(q, u"CONT_OBJETIVO"_s))
-            g.Log(u"Objetivo do Contrato não pode ser vazio"_s + sufixo, kResolverContratos, r);
-        const QString sequencia = StrZero(5, campo(q, u"CONTRATO"_s));
-        const QString resolverPdf = u"Contrato n.º "_s + contrato;
-        QString pdfFundamento;
-        if (!convenio.aditivo.isEmpty()) {
-            pdfFundamento = Fonte::nomePdf(g, u"FDMT_"_s, sequencia);
-            a.documento(pdfFundamento, sequencia, indicativo(pdfFundamento), resolverPdf);
-        }
-        const QString pdf = Fonte::nomePdf(g, u"CONT_"_s, sequencia);
-        a.documento(pdf, sequencia, indicativo(pdf), resolverPdf);
-        const QString cpf = Funcoes::MascaraCnpjCpfCei(campo(q, u"CG_IDENTIFICACAO"_s));
-        if (cpf.trimmed().isEmpty())
-            g.Log(
-                u"CPF/CNPJ do responsável pela fiscalização do contrato não foi informado. - Contrato n.º "_s +
-                    contrato,
-                u"Modulo Contas > Cadastro Auxiliares > Contratos > Campo CPF Resp. Contrato."_s, r);
-
-        tipoContrato(a, q, false);
-        ds.setString(u"CONT_Natureza", Ret(u"S", natureza, 1));
-        ds.setString(u"CONT_DataAssinatura", Ret(u"D", campo(q, u"CONT_DATAASSINATURA"_s), 10));
-        ds.setString(u"CONT_DataVencimento", Ret(u"D", vencimento, 10));
-        ds.setString(u"CONT_Objetivo", Ret(u"S", campo(q, u"CONT_OBJETIVO"_s), 255));
-        ds.setString(u"CONT_NomeRespJuridico", Ret(u"S", responsavel, 50));
-        ds.setString(u"CONT_NumOAB", Ret(u"S", oab, 10));
-        ds.setString(u"CONT_PercCaucao", Ret(u"V", QString(), 2));
-        ds.setString(u"TMO_Codigo", Ret(u"S", u"1"_s, 1));
-        ds.setString(u"CONT_Valor", Ret(u"V", campo(q, u"CONT_VALOR"_s), 2));
-        ds.setString(u"CONV_Numero", Ret(u"S", convenio.numero, 16));
-        ds.setString(u"CONV_NumAditivo", Ret(u"S", convenio.aditivo, 16));
-        ds.setString(u"PLIC_Numero", Ret(u"S", campo(q, u"PLIC_NUMERO"_s), 16));
-        ds.setString(u"MLIC_Codigo", StrZero(2, campo(q, u"MLIC_CODIGO"_s)));
-        ds.setString(u"CONT_NomeArqPDF", Ret(u"S", pdf, 21));
-        ds.setString(u"CONT_NomeArqPDFFundamento", Ret(u"S", pdfFundamento, 21));
-        ds.setString(u"CG_Identificacao", Ret(u"S", cpf, 20));
+    // The agreements of the contract join the row as a left join would: one record for each,
+    // one with no agreement (nature "1", no numbers) when the contract has none.
+    const QHash<QString, QList<ConvenioDoContrato>> convenios = conveniosDosContratos(g);
+    const QList<ConvenioDoContrato> semConvenio{ConvenioDoContrato{{}, {}, {}, u"1"_s}};
+    a.percorrer(s, [&](const ConsultaGeral &q, int r) {
+        for (const ConvenioDoContrato &cv :
+             convenios.value(semBrancosFinais(campo(q, u"CONT_NUMERO"_s)), semConvenio))
+            registroContrato(g, a, q, r, cv);
     });
     a.fechar();
 }
