@@ -336,11 +336,9 @@ private slots:
         QVERIFY2(erro.contains(QStringLiteral("registro 3")), qPrintable(erro));
     }
 
-    /// Records in another order are a difference, except in a file whose source sets no order,
-    /// once its records are put in byte order (their values unchanged).
+    /// The same records in another order are a difference, named by record.
     void ordemDosRegistros()
     {
-        QTemporaryDir dir;
         DataSet a = amostra(), b = amostra();
         a.setPosition(0);
         a.remove();
@@ -351,20 +349,10 @@ private slots:
         a.setDate(u"DATA", QDate(2013, 1, 1));
         a.setTime(u"HORA", QTime(10, 1));
         a.post();
-        QVERIFY(!Golden::compararPacotes(QStringLiteral("X.XML"), a, b).isEmpty());
-        const QString fa = dir.filePath(QStringLiteral("a.XML")), fb = dir.filePath(QStringLiteral("b.XML"));
-        QVERIFY(gravar(fa, DataPacketWriter::toByteArray(a)));
-        QVERIFY(gravar(fb, DataPacketWriter::toByteArray(b)));
-        QString erro;
-        QVERIFY2(Golden::normalizarOrdem(fa, &erro), qPrintable(erro));
-        QVERIFY2(Golden::normalizarOrdem(fb, &erro), qPrintable(erro));
-        QCOMPARE(Golden::compararArquivos(QStringLiteral("X.XML"), fa, fb).size(), 0);
-        DataSet lido;
-        QVERIFY(DataPacketReader::readFile(fa, lido, &erro));
-        QCOMPARE(lido.recordCount(), 3);
-        QCOMPARE(lido.row(0).asString(u"NOME"), QStringLiteral("ITEM 1"));
-        QCOMPARE(lido.row(2).asString(u"VALOR"), QStringLiteral("30.50"));
-        QCOMPARE(Golden::arquivosSemOrdem(), QStringList{QStringLiteral("DOCUMENTO_DIVERSO.XML")});
+        const QList<Golden::Diferenca> d = Golden::compararPacotes(QStringLiteral("X.XML"), b, a);
+        QVERIFY(!d.isEmpty());
+        QCOMPARE(d[0].texto(),
+                 QStringLiteral("X.XML, registro 1, campo NOME: esperado \"ITEM 1\", obtido \"ITEM 2\""));
     }
 
     void normalizacaoDoTexto()

@@ -117,12 +117,8 @@ private slots:
             QVERIFY(QFile::copy(inst + QStringLiteral("/LOG_ERROS.XML"), log));
             QString erro;
             QVERIFY2(Golden::normalizarLog(log, n, &erro), qPrintable(erro));
-            for (const QString &p : e.pastas) {
+            for (const QString &p : e.pastas)
                 QVERIFY(copiarPasta(inst + QStringLiteral("/SAIDA/") + p, pastaRun + u'/' + p));
-                for (const QString &semOrdem : Golden::arquivosSemOrdem())
-                    if (const QString a = pastaRun + u'/' + p + u'/' + semOrdem; QFile::exists(a))
-                        QVERIFY2(Golden::normalizarOrdem(a, &erro), qPrintable(erro));
-            }
         }
 
         const QList<Golden::Diferenca> dif = Golden::compararPastas(pastaEsperada(), obtido);

@@ -333,43 +333,6 @@ bool normalizarLog(const QString &arquivo, const Normalizacao &n, QString *erro)
     return DataPacketWriter::save(log, arquivo, erro);
 }
 
-const QStringList &arquivosSemOrdem()
-{
-    static const QStringList lista = {QStringLiteral("DOCUMENTO_DIVERSO.XML")};
-    return lista;
-}
-
-bool normalizarOrdem(const QString &arquivo, QString *erro)
-{
-    const QByteArray bytes = ler(arquivo);
-    const QByteArray abre = "<ROWDATA>", fecha = "</ROWDATA>";
-    const qsizetype de = bytes.indexOf(abre), ate = bytes.lastIndexOf(fecha);
-    if (de < 0 || ate < de) {
-        *erro = arquivo + QStringLiteral(": sem ROWDATA");
-        return false;
-    }
-    // A "<" inside a value is written &lt;, so every "<ROW " starts a record.
-    const QByteArray corpo = bytes.mid(de + abre.size(), ate - de - abre.size());
-    QList<QByteArray> registros;
-    for (qsizetype i = corpo.indexOf("<ROW "); i >= 0;) {
-        const qsizetype proximo = corpo.indexOf("<ROW ", i + 1);
-        registros << corpo.mid(i, proximo < 0 ? -1 : proximo - i);
-        i = proximo;
-    }
-    if (registros.join() != corpo) {
-        *erro = arquivo + QStringLiteral(": ROWDATA com algo além de registros");
-        return false;
-    }
-    std::sort(registros.begin(), registros.end());
-    QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly)) {
-        *erro = f.errorString();
-        return false;
-    }
-    f.write(bytes.left(de + abre.size()) + registros.join() + bytes.mid(ate));
-    return true;
-}
-
 QByteArray normalizarTexto(const QByteArray &texto, const Normalizacao &n)
 {
     QString t = QString::fromUtf8(texto);

@@ -46,8 +46,7 @@ QList<Diferenca> compararPastas(const QString &esperado, const QString &obtido);
 /// The differences as a report, at most `porArquivo` lines per file (then a count of the rest).
 QString relatorio(const QList<Diferenca> &diferencas, int porArquivo = 25);
 
-/// What differs between runs and is normalised before comparing, nothing else (besides the
-/// record order of `arquivosSemOrdem`):
+/// What differs between runs and is normalised before comparing, nothing else:
 /// - in LOG_ERROS.XML, the fields DATA and HORA of every record: each must be a moment of the run
 ///   (between `inicio` and `fim`, to the second) and is then replaced by 01/01/2000 00:00:00; and
 ///   the temporary root `raiz` inside its texts (messages that name a file) becomes "<RAIZ>";
@@ -64,15 +63,6 @@ struct Normalizacao
 /// DATA or HORA is not a moment of the run, or when the file does not read back and write out
 /// to exactly its own bytes (so that only those two fields can change).
 bool normalizarLog(const QString &arquivo, const Normalizacao &n, QString *erro);
-
-/// Files whose source query gives no order, so that the database's storage order decides where
-/// each record lands and it changes between runs: DOCUMENTO_DIVERSO.XML (its documents are
-/// updated during the December and tempestive runs). Their records are compared in byte order.
-const QStringList &arquivosSemOrdem();
-
-/// Puts the records (ROW elements) of the packet `arquivo` in byte order, in place; everything
-/// else is kept byte for byte. False with `erro` when it is not a packet.
-bool normalizarOrdem(const QString &arquivo, QString *erro);
 
 /// The printed output with the temporary root and the run's dates replaced.
 QByteArray normalizarTexto(const QByteArray &texto, const Normalizacao &n);
