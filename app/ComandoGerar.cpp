@@ -11,8 +11,13 @@
 #include "shell/Principal.h"
 #include "shell/TrataErros.h"
 
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace {
 
@@ -69,55 +74,96 @@ int comandoGerar(const QStringList &args)
              QStringLiteral("entidade"), QStringLiteral("saida"), QStringLiteral("conciliacao"),
              QStringLiteral("somente"), QStringLiteral("exceto"), QStringLiteral("log-pdf")},
             {QStringLiteral("sem-registros"), QStringLiteral("perfil"), QStringLiteral("progresso")}, o))
-        return 64;
+        return cli::Uso;
     QTextStream &out = cli::saida();
     QTextStream &err = cli::erros();
 
+    // Every option is checked before anything is opened or written.
     EscolhasGeracao e;
     const QStringList grupos = o.valor("grupos").split(u',', Qt::SkipEmptyParts);
-    if (grupos.isEmpty()) {
-        err << "Informe os grupos: --grupos carga-inicial,orcamento,mensal|tempestivos\n";
-        return 64;
-    }
+    if (grupos.isEmpty())
+        return cli::erroDeUso(
+            QStringLiteral("Informe os grupos: --grupos carga-inicial,orcamento,mensal|tempestivos"));
     for (const QString &nome : grupos) {
         const auto g = Grupos::porNomeCurto(nome.trimmed());
-        if (!g) {
-            err << "Grupo desconhecido: " << nome << '\n';
-            return 64;
-        }
+        if (!g)
+            return cli::erroDeUso(QStringLiteral("Grupo desconhecido: ") + nome);
         e.grupos[size_t(Grupos::info(*g).indice)] = true;
     }
-    if (e.grupos[3] && (e.grupos[0] || e.grupos[1] || e.grupos[2])) {
-        err << "O grupo tempestivos não pode ser gerado junto com outro grupo.\n";
-        return 64;
-    }
+    if (e.grupos[3] && (e.grupos[0] || e.grupos[1] || e.grupos[2]))
+        return cli::erroDeUso(
+            QStringLiteral("O grupo tempestivos não pode ser gerado junto com outro grupo."));
     if (o.tem("mes")) {
-        const int m = o.valor("mes").toInt();
-        if (m < 1 || m > 12) {
-            err << "Mês inválido: " << o.valor("mes") << '\n';
-            return 64;
-        }
+        const QString texto = o.valor("mes").trimmed();
+        bool ok = false;
+        const int m = texto.toInt(&ok);
+        if (!ok || texto.size() > 2 || !texto.front().isDigit() || m < 1 || m > 12)
+            return cli::erroDeUso(QStringLiteral("Mês inválido: ") + o.valor("mes") +
+                                  QStringLiteral(" (informe de 01 a 12)"));
         e.indiceMes = m - 1;
         e.mes = ExecucaoGeracao::linhasMes()[m - 1];
     } else if (e.grupos[2]) {
-        err << "Informe o mês do grupo mensal: --mes MM\n";
-        return 64;
+        return cli::erroDeUso(QStringLiteral("Informe o mês do grupo mensal: --mes MM"));
     }
-    e.dataTempestivo = o.valor("data");
-    if (!o.tem("saida")) {
-        err << "Informe a pasta de saída: --saida DIR\n";
-        return 64;
+    if (o.tem("data")) {
+        e.dataTempestivo = o.valor("data").trimmed();
+        if (!QDate::fromString(e.dataTempestivo, QStringLiteral("dd/MM/yyyy")).isValid())
+            return cli::erroDeUso(QStringLiteral("Data inválida: ") + o.valor("data") +
+                                  QStringLiteral(" (informe DD/MM/AAAA)"));
     }
+    auto soDigitos = [](const QString &t) {
+        return !t.isEmpty() && std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c.isDigit(); });
+    };
+    if (o.tem("entidade") && !soDigitos(o.valor("entidade").trimmed()))
+        return cli::erroDeUso(QStringLiteral("Entidade inválida: ") + o.valor("entidade"));
+    if (o.tem("conciliacao") && !soDigitos(o.valor("conciliacao").trimmed()))
+        return cli::erroDeUso(QStringLiteral("Número de conciliação inválido: ") + o.valor("conciliacao"));
+    // --somente keeps only the types named, --exceto leaves them out. A name that is neither a
+    // label of the selection list nor a step of any group is a mistake; a step without a label
+    // is always generated, which is said.
+    QList<int> somente, exceto;
+    QStringList semMarcacao;
+    auto tipos = [&](const char *opcao, QList<int> &indices) -> QString {
+        for (const QString &bruto : o.valor(opcao).split(u',', Qt::SkipEmptyParts)) {
+            const QString t = bruto.trimmed();
+            const int i = Grupos::indiceRotulo(t);
+            if (i >= 0) {
+                indices << i;
+                continue;
+            }
+            const QString nome = t.endsWith(QStringLiteral(".XML"), Qt::CaseInsensitive) ? t.chopped(4) : t;
+            bool passo = false;
+            for (const Grupos::Info &g : Grupos::todos())
+                for (const Grupos::Passo &p : g.passos)
+                    passo = passo || QString(p.nome).compare(nome, Qt::CaseInsensitive) == 0;
+            if (!passo)
+                return QStringLiteral("Tipo de arquivo desconhecido em --") + QLatin1StringView(opcao) +
+                       QStringLiteral(": ") + t;
+            semMarcacao << t;
+        }
+        return {};
+    };
+    if (const QString erro = tipos("somente", somente); !erro.isEmpty())
+        return cli::erroDeUso(erro);
+    if (const QString erro = tipos("exceto", exceto); !erro.isEmpty())
+        return cli::erroDeUso(erro);
+    if (!o.tem("saida"))
+        return cli::erroDeUso(QStringLiteral("Informe a pasta de saída: --saida DIR"));
     e.local = o.valor("saida");
     if (!e.local.endsWith(u'/') && !e.local.endsWith(u'\\'))
         e.local += u'/';
+    const QString pastaSaida = TrataErros::CaminhoNativo(e.local);
+    const QFileInfo infoSaida(QDir::cleanPath(pastaSaida));
+    if (infoSaida.exists() && !infoSaida.isDir())
+        return cli::erroDeUso(QStringLiteral("A pasta de saída não pode ser criada: ") + o.valor("saida") +
+                              QStringLiteral(" é um arquivo."));
     e.gerarSemRegistros = o.tem("sem-registros");
 
     MensageiroCli msg;
     TDM dm(msg);
     const Principal::Inicio inicio = Principal::FormShow(dm, msg);
     if (!inicio.ok)
-        return 2;
+        return cli::Parada;
 
     // The entity line, as the window's list writes it.
     {
@@ -135,11 +181,12 @@ int comandoGerar(const QStringList &args)
             }
             ++i;
         }
-        if (e.entidade.isEmpty() && pedida >= 0) {
-            err << "Entidade não encontrada: " << pedida << '\n';
-            return 64;
-        }
+        if (e.entidade.isEmpty() && pedida >= 0)
+            return cli::erroDeUso(QStringLiteral("Entidade não encontrada: ") + QString::number(pedida));
     }
+    // The output folder is made when missing, the last thing before the run.
+    if (!infoSaida.isDir() && !QDir().mkpath(pastaSaida))
+        return cli::erroDeUso(QStringLiteral("A pasta de saída não pode ser criada: ") + o.valor("saida"));
     const ParametrosTcemt param = ParametrosTcemt::ler(ParametrosTcemt::arquivo());
     e.conciliacao = o.valor("conciliacao", QString::number(param.conciliacao));
 
@@ -148,23 +195,15 @@ int comandoGerar(const QStringList &args)
     Aplic2013 frame(dm, msg, &ouvinte);
     framePtr = &frame;
 
-    // Which file types: --somente keeps only those, --exceto leaves those out.
-    auto marcar = [&](const QString &lista, bool valor) {
-        for (const QString &t : lista.split(u',', Qt::SkipEmptyParts)) {
-            const int i = Grupos::indiceRotulo(t.trimmed());
-            if (i < 0) {
-                err << "Tipo sem marcação na lista (sempre gerado): " << t << '\n';
-                continue;
-            }
-            frame.selecao[i] = valor;
-        }
-    };
+    for (const QString &t : std::as_const(semMarcacao))
+        err << "Tipo sem marcação na lista (sempre gerado): " << t << '\n';
     if (o.tem("somente")) {
         frame.selecao.fill(false);
-        marcar(o.valor("somente"), true);
+        for (int i : std::as_const(somente))
+            frame.selecao[i] = true;
     }
-    if (o.tem("exceto"))
-        marcar(o.valor("exceto"), false);
+    for (int i : std::as_const(exceto))
+        frame.selecao[i] = false;
     for (qsizetype i = 0; i < frame.selecao.size(); ++i)
         if (Grupos::rotuloBloqueado(Grupos::rotulos()[size_t(i)].texto))
             frame.selecao[i] = false;
@@ -224,11 +263,13 @@ int comandoGerar(const QStringList &args)
     out.flush();
     switch (r.fim) {
     case ResultadoExecucao::Fim::Parada:
-        return 2;
+        return cli::Parada;
     case ResultadoExecucao::Fim::Abortada:
-        return 3;
+        return cli::Abortada;
     case ResultadoExecucao::Fim::Concluida:
-        return frame.ErrosGeral > 0 ? 1 : 0;
+        if (frame.ErrosGeral > 0)
+            return cli::ArquivoRetido;
+        return r.indisponiveis > 0 ? cli::TipoIndisponivel : cli::Sucesso;
     }
-    return 3;
+    return cli::Abortada;
 }

@@ -16,13 +16,42 @@ QTextStream &erros()
     return s;
 }
 
+QString uso()
+{
+    return QStringLiteral(
+        "Uso: tcemt-cli [--pasta-programa DIR] <comando> [opções]\n"
+        "\n"
+        "Comandos:\n"
+        "  demo   --pasta DIR [--ano 2013] [--escala N] [--substituir]\n"
+        "         cria uma instalação de demonstração completa em DIR\n"
+        "  gerar  --grupos carga-inicial,orcamento,mensal|tempestivos --saida DIR\n"
+        "         [--mes MM] [--data DD/MM/AAAA] [--entidade N] [--conciliacao N]\n"
+        "         [--sem-registros] [--somente TIPO,...] [--exceto TIPO,...] [--perfil]\n"
+        "         [--log-pdf ARQUIVO.pdf]\n"
+        "         gera os arquivos XML do Aplic (a pasta de saída é criada se faltar); saída\n"
+        "         0 todos gerados, 1 arquivo retido por erros, 2 uma verificação interrompeu,\n"
+        "         3 geração abortada, 4 algum tipo não disponível nesta versão (sem erros)\n"
+        "  versao mostra a versão\n"
+        "\n"
+        "Opções inválidas: saída 64, nada é gravado.\n"
+        "Use --pasta-programa DIR (ou a variável TCEMT_HOME) para indicar a pasta do programa,\n"
+        "onde ficam ZUNA.INI e PARAM_TCEMT.XML.\n");
+}
+
+int erroDeUso(const QString &mensagem)
+{
+    erros() << mensagem << "\n\n" << uso();
+    erros().flush();
+    return Saida::Uso;
+}
+
 bool lerOpcoes(const QStringList &args, const QSet<QString> &comValor, const QSet<QString> &semValor,
                Opcoes &o)
 {
     for (qsizetype i = 0; i < args.size(); ++i) {
         QString a = args[i];
         if (!a.startsWith(QStringLiteral("--"))) {
-            erros() << "Argumento inesperado: " << a << '\n';
+            erroDeUso(QStringLiteral("Argumento inesperado: ") + a);
             return false;
         }
         a = a.mid(2);
@@ -33,19 +62,28 @@ bool lerOpcoes(const QStringList &args, const QSet<QString> &comValor, const QSe
             a = a.left(igual);
         }
         if (semValor.contains(a)) {
+            if (igual >= 0) {
+                erroDeUso(QStringLiteral("A opção --") + a + QStringLiteral(" não aceita valor."));
+                return false;
+            }
             o.chaves.insert(a);
         } else if (comValor.contains(a)) {
             if (igual < 0) {
-                if (i + 1 >= args.size()) {
-                    erros() << "A opção --" << a << " exige um valor.\n";
+                // A following option is not a value: "--mes --saida DIR" lacks the month.
+                if (i + 1 >= args.size() || args[i + 1].startsWith(QStringLiteral("--"))) {
+                    erroDeUso(QStringLiteral("A opção --") + a + QStringLiteral(" exige um valor."));
                     return false;
                 }
                 v = args[++i];
             }
+            if (v.trimmed().isEmpty()) {
+                erroDeUso(QStringLiteral("A opção --") + a + QStringLiteral(" exige um valor."));
+                return false;
+            }
             o.chaves.insert(a);
             o.valores.insert(a, v);
         } else {
-            erros() << "Opção desconhecida: --" << a << '\n';
+            erroDeUso(QStringLiteral("Opção desconhecida: --") + a);
             return false;
         }
     }

@@ -14,41 +14,22 @@
 
 namespace {
 
-const char *const kUso =
-    "Uso: tcemt-cli [--pasta-programa DIR] <comando> [opções]\n"
-    "\n"
-    "Comandos:\n"
-    "  demo   --pasta DIR [--ano 2013] [--escala N] [--substituir]\n"
-    "         cria uma instalação de demonstração completa em DIR\n"
-    "  gerar  --grupos carga-inicial,orcamento,mensal|tempestivos --saida DIR\n"
-    "         [--mes MM] [--data DD/MM/AAAA] [--entidade N] [--conciliacao N]\n"
-    "         [--sem-registros] [--somente TIPO,...] [--exceto TIPO,...] [--perfil]\n"
-    "         [--log-pdf ARQUIVO.pdf]\n"
-    "         gera os arquivos XML do Aplic; saída 0 (todos gerados), 1 (arquivo retido\n"
-    "         por erros), 2 (verificação interrompeu), 3 (geração abortada)\n"
-    "  versao mostra a versão\n"
-    "\n"
-    "Use --pasta-programa DIR (ou a variável TCEMT_HOME) para indicar a pasta do programa,\n"
-    "onde ficam ZUNA.INI e PARAM_TCEMT.XML.\n";
-
 int comandoDemo(const QStringList &args)
 {
     cli::Opcoes o;
     if (!cli::lerOpcoes(args, {QStringLiteral("pasta"), QStringLiteral("ano"), QStringLiteral("escala")},
                         {QStringLiteral("substituir")}, o))
-        return 64;
+        return cli::Uso;
     Demo::Opcoes d;
     d.pasta = o.valor("pasta");
     if (d.pasta.isEmpty()) {
-        cli::erros() << "Informe a pasta da instalação: --pasta DIR\n";
-        return 64;
+        return cli::erroDeUso(QStringLiteral("Informe a pasta da instalação: --pasta DIR"));
     }
     d.ano = o.valor("ano", QStringLiteral("2013"));
     bool ok = true;
     d.escala = o.valor("escala", QStringLiteral("1")).toInt(&ok);
     if (!ok || d.escala < 1) {
-        cli::erros() << "Escala inválida: " << o.valor("escala") << '\n';
-        return 64;
+        return cli::erroDeUso(QStringLiteral("Escala inválida: ") + o.valor("escala"));
     }
     d.substituir = o.tem("substituir");
     const QString erro = Demo::criarInstalacao(d, [](const QString &passo) {
@@ -83,17 +64,15 @@ int main(int argc, char *argv[])
     QStringList args = QCoreApplication::arguments().mid(1);
 
     QString erro;
-    if (!Programa::aplicarOpcaoPasta(args, &erro)) {
-        cli::erros() << erro << '\n';
-        return 64;
-    }
+    if (!Programa::aplicarOpcaoPasta(args, &erro))
+        return cli::erroDeUso(erro);
     if (args.isEmpty()) {
-        cli::erros() << kUso;
-        return 64;
+        cli::erros() << cli::uso();
+        return cli::Uso;
     }
     const QString comando = args.takeFirst();
     if (comando == u"--help" || comando == u"-h" || comando == u"ajuda") {
-        cli::saida() << kUso;
+        cli::saida() << cli::uso();
         return 0;
     }
     if (comando == u"versao" || comando == u"--version") {
@@ -104,6 +83,5 @@ int main(int argc, char *argv[])
         return comandoDemo(args);
     if (comando == u"gerar")
         return comandoGerar(args);
-    cli::erros() << "Comando desconhecido: " << comando << "\n\n" << kUso;
-    return 64;
+    return cli::erroDeUso(QStringLiteral("Comando desconhecido: ") + comando);
 }

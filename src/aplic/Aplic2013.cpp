@@ -18,6 +18,7 @@
 #include <QSqlQuery>
 #include <QTime>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -88,6 +89,26 @@ void Aplic2013::iniciarExecucao()
     LicitacaoTIPO.clear();
     limparArquivos();
     recriarLog();
+}
+
+int Aplic2013::tiposIndisponiveis() const
+{
+    return int(std::count_if(m_linhas.cbegin(), m_linhas.cend(),
+                             [](const LinhaArquivo &l) { return l.estado == EstadoArquivo::Indisponivel; }));
+}
+
+QString Aplic2013::textoIndisponiveis(int quantidade)
+{
+    if (quantidade <= 0)
+        return {};
+    if (quantidade == 1)
+        return QStringLiteral(
+            "1 tipo de arquivo não foi gerado porque ainda não está disponível nesta versão; "
+            "o arquivo anterior desse tipo, se houver, foi mantido.");
+    return QString::number(quantidade) +
+           QStringLiteral(
+               " tipos de arquivo não foram gerados porque ainda não estão disponíveis nesta versão; "
+               "os arquivos anteriores desses tipos, se houver, foram mantidos.");
 }
 
 QString Aplic2013::textoErros() const
@@ -161,17 +182,28 @@ void Aplic2013::definirGrupo(Grupos::Grupo grupo)
 
 bool Aplic2013::CRIAR_ARQ()
 {
-    Advertencia = false;
-    ComErros = false;
-    QtdErros = 0;
-    TipoERRO.clear();
-    consultas.limparLeis();
-    if (!VerificaSeFazXML())
+    if (!prepararArquivo())
         return false;
     if (ArqXML.isEmpty())
         m_msg.atencao(QStringLiteral("Arquivo XML não definido. Contato o Suporte!"));
     if (ArqXML.compare(kJustificativa, Qt::CaseInsensitive) != 0)
         QFile::remove(arquivoAtualNativo());
+    abrirLinha();
+    return true;
+}
+
+bool Aplic2013::prepararArquivo()
+{
+    Advertencia = false;
+    ComErros = false;
+    QtdErros = 0;
+    TipoERRO.clear();
+    consultas.limparLeis();
+    return VerificaSeFazXML();
+}
+
+void Aplic2013::abrirLinha()
+{
     LinhaArquivo l;
     l.arquivo = ArqXML;
     l.tipoArquivo = TipoPasta;
@@ -184,7 +216,6 @@ bool Aplic2013::CRIAR_ARQ()
     m_ouvinte->linhaAdicionada(m_linhaAtual);
     m_ouvinte->arquivoAtual(TipoPasta, ArqXML);
     m_ouvinte->processarEventos();
-    return true;
 }
 
 void Aplic2013::mostrarSql(const QString &sql, const QVariantList &parametros)
@@ -328,8 +359,11 @@ void Aplic2013::ProcedureVazia()
 
 void Aplic2013::GeradorIndisponivel()
 {
-    if (!CRIAR_ARQ())
+    // Not through CRIAR_ARQ: nothing is written for this type, so the file an earlier run (or
+    // an earlier version of the program) left in the folder stays as it is.
+    if (!prepararArquivo())
         return;
+    abrirLinha();
     LinhaArquivo &l = m_linhas[m_linhaAtual];
     l.registros = QStringLiteral("-");
     l.data = Funcoes::DataTexto(QDate::currentDate());

@@ -201,8 +201,13 @@ public:
     /// December run of "Mensal". Counts it in `QtdDocGerado`. (Documentos.cpp)
     void IncluiDocumento_Diversos(const QString &NumSequencia);
 
-    /// A step whose generator this version does not have: a line says so plainly.
+    /// A step whose generator this version does not have: a line says so plainly, and the
+    /// file of that type left by an earlier run is kept (nothing is deleted or written).
     void GeradorIndisponivel();
+    /// How many lines of the file list are types this version does not generate.
+    int tiposIndisponiveis() const;
+    /// The sentence the end message adds for `quantidade` types not generated (empty for 0).
+    static QString textoIndisponiveis(int quantidade);
 
     /// The empty layout of a file type (the dataset named after it in the data module).
     DataSet layout(const QString &tipo) const;
@@ -232,6 +237,11 @@ public:
     QString textoIgnorados() const;
 
 private:
+    /// The start of every step: resets the file's error state; false when the type is not
+    /// to be generated (unticked, or the run was stopped).
+    bool prepararArquivo();
+    /// Adds the file's line to the list ("in progress") and starts its clock.
+    void abrirLinha();
     /// Shows a statement in the memo with its bound values, under the file's heading.
     void mostrarSql(const QString &sql, const QVariantList &parametros);
 

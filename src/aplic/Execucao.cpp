@@ -58,6 +58,39 @@ QString ExecucaoGeracao::mensagemConciliacao(const QString &mes)
            Funcoes::IntZero(2, anterior) + QStringLiteral("!!!");
 }
 
+Mensagem ExecucaoGeracao::mensagemFinal(int erros, bool logComMensagens, int indisponiveis)
+{
+    Mensagem m;
+    if (erros > 0) {
+        m = {QStringLiteral("ERRO"),
+             QStringLiteral("Existem Arquivos Gerados com Erro!") + CR + CR +
+                 QStringLiteral("Obs.: Os Arquivos com erros NÃO foram Gerados. ") + CR +
+                 QStringLiteral("Faça a correção e volte a executar esta rotina."),
+             Mensagem::Icone::Erro,
+             Mensagem::Ok,
+             0,
+             {}};
+    } else if (logComMensagens) {
+        m = {QStringLiteral("Advertências"),
+             QStringLiteral("Concluido com Sucesso, porem, existem Arquivos Gerados com Advertências!"),
+             Mensagem::Icone::Atencao,
+             Mensagem::Ok,
+             0,
+             {}};
+    } else {
+        m = {QStringLiteral("OK"),
+             QStringLiteral("Arquivos Gerados com Sucesso!"),
+             Mensagem::Icone::Informacao,
+             Mensagem::Ok,
+             0,
+             {}};
+    }
+    // Types this version cannot generate are never counted as generated.
+    if (indisponiveis > 0)
+        m.texto += QString(CR) + CR + Aplic2013::textoIndisponiveis(indisponiveis);
+    return m;
+}
+
 bool ExecucaoGeracao::gravaINI(const EscolhasGeracao &e, QString *erro)
 {
     const QString arquivo = ParametrosTcemt::arquivo();
@@ -321,31 +354,8 @@ ResultadoExecucao ExecucaoGeracao::executar(const EscolhasGeracao &e)
     ouv.execucaoTerminada();
     m_g.definirTotal(Barra::P2, 1);
     m_g.avancar(Barra::P2);
-    if (m_g.ErrosGeral > 0) {
-        msg.mostrar({QStringLiteral("ERRO"),
-                     QStringLiteral("Existem Arquivos Gerados com Erro!") + CR + CR +
-                         QStringLiteral("Obs.: Os Arquivos com erros NÃO foram Gerados. ") + CR +
-                         QStringLiteral("Faça a correção e volte a executar esta rotina."),
-                     Mensagem::Icone::Erro,
-                     Mensagem::Ok,
-                     0,
-                     {}});
-    } else if (!m_g.CdsLog.isEmpty()) {
-        msg.mostrar(
-            {QStringLiteral("Advertências"),
-             QStringLiteral("Concluido com Sucesso, porem, existem Arquivos Gerados com Advertências!"),
-             Mensagem::Icone::Atencao,
-             Mensagem::Ok,
-             0,
-             {}});
-    } else {
-        msg.mostrar({QStringLiteral("OK"),
-                     QStringLiteral("Arquivos Gerados com Sucesso!"),
-                     Mensagem::Icone::Informacao,
-                     Mensagem::Ok,
-                     0,
-                     {}});
-    }
+    r.indisponiveis = m_g.tiposIndisponiveis();
+    msg.mostrar(mensagemFinal(m_g.ErrosGeral, !m_g.CdsLog.isEmpty(), r.indisponiveis));
     salvarLog();
     r.fim = ResultadoExecucao::Fim::Concluida;
     return r;

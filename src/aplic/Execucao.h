@@ -42,7 +42,8 @@ struct ResultadoExecucao
     enum class Fim { Parada, Concluida, Abortada };
     Fim fim = Fim::Parada;
     Parada parada = Parada::Nenhuma;
-    QString erro; ///< the exception's message when aborted
+    QString erro;          ///< the exception's message when aborted
+    int indisponiveis = 0; ///< types of the run that this version does not generate (run completed)
 };
 
 /// A generation run: the checks before anything is written, the groups in their order with the
@@ -66,6 +67,10 @@ public:
 
     /// The entity number of an entity line ("0001 - ..." gives 1), 0 when none.
     static int numeroEntidade(const QString &linha);
+
+    /// The end message of a completed run: errors, else warnings, else success; followed by the
+    /// count of types not generated because this version lacks them.
+    static Mensagem mensagemFinal(int erros, bool logComMensagens, int indisponiveis);
 
     /// The messages of the checks, exactly as the user reads them.
     static QString mensagemConciliacao(const QString &mes);

@@ -1,5 +1,6 @@
 #include "aplic/Aplic2013.h"
 #include "aplic/Execucao.h"
+#include "aplic/Geradores.h"
 #include "aplic/Grupos.h"
 #include "demo/Demo.h"
 #include "shell/BaseDados.h"
@@ -12,6 +13,10 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -201,8 +206,20 @@ private slots:
             QCOMPARE(fim.titulo, QStringLiteral("Advertências"));
         } else {
             QCOMPARE(fim.titulo, QStringLiteral("OK"));
-            QCOMPARE(fim.texto, QStringLiteral("Arquivos Gerados com Sucesso!"));
+            QVERIFY(fim.texto.startsWith(QStringLiteral("Arquivos Gerados com Sucesso!")));
         }
+        // Types this version lacks are counted at the end of the message, never as generated.
+        const int indisponiveis =
+            int(std::count_if(g.arquivos().cbegin(), g.arquivos().cend(),
+                              [](const auto &l) { return l.estado == EstadoArquivo::Indisponivel; }));
+        QVERIFY(indisponiveis > 0);
+        QCOMPARE(r.indisponiveis, indisponiveis);
+        QVERIFY2(
+            fim.texto.endsWith(QStringLiteral("\r\r%1 tipos de arquivo não foram gerados porque ainda não "
+                                              "estão disponíveis nesta versão; os arquivos anteriores "
+                                              "desses tipos, se houver, foram mantidos.")
+                                   .arg(indisponiveis)),
+            qPrintable(fim.texto));
         // The remembered choices.
         const ParametrosTcemt p = ParametrosTcemt::ler(ParametrosTcemt::arquivo());
         QCOMPARE(p.caminho, m_inst.saida());
@@ -256,6 +273,94 @@ private slots:
         QCOMPARE(g.arquivos().constLast().arquivo, QStringLiteral("PREVIDENCIA_FOLHA_SEGURADO.XML"));
         QCOMPARE(g.arquivos().constLast().estado, EstadoArquivo::ComErros);
         QVERIFY(!QFile::exists(m_inst.saida() + QStringLiteral("MENSAL/PREVIDENCIA_FOLHA_SEGURADO.XML")));
+    }
+
+    /// A step whose generator this version lacks keeps the file an earlier run left, writes
+    /// nothing, and is counted in the end message; an unticked one is not counted.
+    void tipoIndisponivelMantemArquivoAnterior()
+    {
+        QStringList faltam;
+        for (const Grupos::Passo &p : Grupos::info(Grupos::Grupo::Orcamento).passos)
+            if (p.geraArquivo && !Geradores::porNome(QString(p.nome)))
+                faltam << QString(p.nome);
+        if (faltam.size() < 2)
+            QSKIP("every type of \"Orçamento\" but one is generated: nothing left to show");
+        const QString pasta = m_inst.saida() + QStringLiteral("ORCAMENTO/");
+        QVERIFY(QDir().mkpath(pasta));
+        const QByteArray anterior = "<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET/>";
+        for (const QString &t : std::as_const(faltam)) {
+            QFile f(pasta + t + QStringLiteral(".XML"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(anterior);
+        }
+        MensageiroGravado msgs;
+        TDM dm(msgs, QStringLiteral("exec_indisponivel"));
+        QVERIFY(dm.conectar());
+        Aplic2013 g(dm, msgs);
+        // The first missing type is unticked: no line, not counted, its file kept as well.
+        const int rotulo = Grupos::indiceRotulo(faltam.first());
+        QVERIFY(rotulo >= 0);
+        g.selecao[rotulo] = false;
+        ExecucaoGeracao run(g);
+        EscolhasGeracao e = escolhas(m_inst.saida());
+        e.grupos = {false, true, false, false};
+        const ResultadoExecucao r = run.executar(e);
+        QCOMPARE(r.fim, ResultadoExecucao::Fim::Concluida);
+        for (const QString &t : std::as_const(faltam)) {
+            QFile f(pasta + t + QStringLiteral(".XML"));
+            QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(t));
+            QCOMPARE(f.readAll(), anterior);
+        }
+        QStringList linhas;
+        for (const LinhaArquivo &l : g.arquivos())
+            if (l.estado == EstadoArquivo::Indisponivel)
+                linhas << l.arquivo.chopped(4);
+        QCOMPARE(linhas, faltam.mid(1));
+        QCOMPARE(r.indisponiveis, int(faltam.size() - 1));
+        QCOMPARE(g.tiposIndisponiveis(), r.indisponiveis);
+        QVERIFY2(msgs.mostradas.constLast().texto.endsWith(u"\r\r"_s +
+                                                           Aplic2013::textoIndisponiveis(r.indisponiveis)),
+                 qPrintable(msgs.mostradas.constLast().texto));
+    }
+
+    void mensagemFinal_data()
+    {
+        QTest::addColumn<int>("erros");
+        QTest::addColumn<bool>("advertencias");
+        QTest::addColumn<int>("indisponiveis");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("texto");
+        const QString um =
+            QStringLiteral("1 tipo de arquivo não foi gerado porque ainda não está disponível nesta "
+                           "versão; o arquivo anterior desse tipo, se houver, foi mantido.");
+        const QString tres =
+            QStringLiteral("3 tipos de arquivo não foram gerados porque ainda não estão "
+                           "disponíveis nesta versão; os arquivos anteriores desses tipos, se "
+                           "houver, foram mantidos.");
+        const QString erro =
+            QStringLiteral("Existem Arquivos Gerados com Erro!\r\rObs.: Os Arquivos com erros NÃO "
+                           "foram Gerados. \rFaça a correção e volte a executar esta rotina.");
+        const QString advertencia =
+            QStringLiteral("Concluido com Sucesso, porem, existem Arquivos Gerados com Advertências!");
+        QTest::newRow("all written") << 0 << false << 0 << "OK"
+                                     << "Arquivos Gerados com Sucesso!";
+        QTest::newRow("one missing") << 0 << false << 1 << "OK"
+                                     << u"Arquivos Gerados com Sucesso!\r\r"_s + um;
+        QTest::newRow("warnings, three missing")
+            << 0 << true << 3 << "Advertências" << advertencia + u"\r\r"_s + tres;
+        QTest::newRow("errors, three missing") << 2 << true << 3 << "ERRO" << erro + u"\r\r"_s + tres;
+        QTest::newRow("errors") << 1 << false << 0 << "ERRO" << erro;
+    }
+    void mensagemFinal()
+    {
+        QFETCH(int, erros);
+        QFETCH(bool, advertencias);
+        QFETCH(int, indisponiveis);
+        QFETCH(QString, titulo);
+        QFETCH(QString, texto);
+        const Mensagem m = ExecucaoGeracao::mensagemFinal(erros, advertencias, indisponiveis);
+        QCOMPARE(m.titulo, titulo);
+        QCOMPARE(m.texto, texto);
     }
 
     void mensagemConciliacao()
