@@ -1,4 +1,4 @@
-// The lookups a generator makes per row: a query that fails ends the run (an exception, which
+// The lookups of the expenditure generators: a query that fails ends the run (an exception, which
 // the run's error handler reports) instead of reading as "no row".
 
 #include "aplic/Aplic2013.h"
@@ -36,14 +36,14 @@ private slots:
         g.Entidade = u"1"_s;
         // Answered while the database answers...
         QCOMPARE(Despesa::AchaCNPJFornecedor(g, u"00000000000000"_s), QString());
-        Despesa::VerificaDataPagamento(g, u"1"_s, u"1"_s, u"01/01/2013"_s);
+        const auto pagamentos = Despesa::PagamentosRecibos(g);
+        Despesa::VerificaDataPagamento(g, pagamentos, u"1"_s, u"1"_s, u"01/01/2013"_s);
         QVERIFY(g.CdsLog.isEmpty());
         // ...and an exception when it cannot.
         QSqlDatabase db = m_dm->Conexao();
         db.close();
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, Despesa::AchaCNPJFornecedor(g, u"04252011000110"_s));
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-                                 Despesa::VerificaDataPagamento(g, u"1"_s, u"1"_s, u"01/01/2013"_s));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, Despesa::PagamentosRecibos(g));
         QVERIFY(db.open());
     }
 };

@@ -255,10 +255,11 @@ void LIQUIDACAO_EMPENHO(Aplic2013 &g)
          "WHERE C.EXTRA = 'N' AND B.TPEM NOT IN ('RD', 'AN', 'DA') AND A.VADEM > 0 AND "_s;
     s += Fonte::noMesDoBanco(g, u"A.DATAE"_s);
     s += u" ORDER BY A.DATAE, B.NEMPG, A.NUMSUB"_s;
+    const QHash<QString, Despesa::PagamentoRecibo> pagamentos = Despesa::PagamentosRecibos(g);
     a.gravar(s, [&](const ConsultaGeral &q, int r) {
         DataSet &ds = a.ds;
         a.convenio(false);
-        Despesa::VerificaDataPagamento(g, campo(q, u"EMP_NUMERO"_s), campo(q, u"LIQ_NUMERO"_s),
+        Despesa::VerificaDataPagamento(g, pagamentos, campo(q, u"EMP_NUMERO"_s), campo(q, u"LIQ_NUMERO"_s),
                                        campo(q, u"LIQ_DATA"_s));
         if (vazio(q, u"PESS_MATRICULA"_s))
             g.Log(
@@ -1069,28 +1070,51 @@ QString Despesa::AchaCNPJFornecedor(Aplic2013 &g, const QString &cnpj)
     return q.eof() ? QString() : q.value(u"NOME"_s).toString();
 }
 
-void Despesa::VerificaDataPagamento(Aplic2013 &g, const QString &nempg, const QString &numSub,
-                                    const QString &dataLiq)
+namespace {
+
+QString chaveLiquidacao(qint64 nempg, qint64 numSub)
 {
-    QString sql = u"SELECT DISTINCT ORDPAG.DATAE AS DATALIQ, ORDPAG.DATAE AS DATAPAG, "_s +
+    return QString::number(nempg) + u'/' + QString::number(numSub);
+}
+
+} // namespace
+
+QHash<QString, Despesa::PagamentoRecibo> Despesa::PagamentosRecibos(Aplic2013 &g)
+{
+    // One query for the file instead of one per liquidation: the payments view is read whole
+    // each time it is queried, so a query per row costs the file the square of its rows. The
+    // rows come in the order in which each liquidation's own query would give them (its
+    // DISTINCT sorts them), and the first of each liquidation is the one the check reads.
+    QString sql = u"SELECT DISTINCT DESPES.NEMPG, VIEWLIQ.NUMSUB, ORDPAG.DATAE AS DATALIQ, "
+                  "ORDPAG.DATAE AS DATAPAG, "_s +
                   tipoDocumentoHabil(u"DESPES.ELEMENTO"_s, u"VIEWLIQ.DOC"_s) + u" AS TIPODOC "_s +
                   kPagamentosRecibos +
-                  u"WHERE DESPES.NEMPG = ? AND VIEWLIQ.NUMSUB = ? AND DESDIS.EXTRA = 'N' "
+                  u"WHERE DESDIS.EXTRA = 'N' "
                   "AND (DESPES.BALCO_TCE LIKE '%3339035%' OR DESPES.BALCO_TCE LIKE '%3339036%' "
                   "OR DESPES.BALCO_TCE LIKE '%3339039%')"_s;
-    QVariantList valores{nempg.trimmed().toLongLong(), numSub.trimmed().toLongLong()};
+    QVariantList valores;
     if (g.Entidade.toInt() > 0) {
         sql += u" AND DESDIS.EMPRESA = ?"_s;
         valores << g.Entidade.toInt();
     }
-    // A lookup that fails ends the run (ConsultaGeral throws); it never reads as "no payment".
-    ConsultaGeral q;
-    q.abrir(g.dm().Conexao(), sql, valores);
-    if (q.eof())
+    sql += u" ORDER BY 1, 2, 3, 4, 5"_s;
+    QHash<QString, PagamentoRecibo> pagamentos;
+    g.Consulta(sql, valores, [&](const ConsultaGeral &c) {
+        const QString chave = chaveLiquidacao(c.asInteger(u"NEMPG"_s), c.asInteger(u"NUMSUB"_s));
+        if (!pagamentos.contains(chave))
+            pagamentos.insert(chave, {textoRegional(c.value(u"DATALIQ"_s)), campo(c, u"TIPODOC"_s)});
+    });
+    return pagamentos;
+}
+
+void Despesa::VerificaDataPagamento(Aplic2013 &g, const QHash<QString, PagamentoRecibo> &pagamentos,
+                                    const QString &nempg, const QString &numSub, const QString &dataLiq)
+{
+    const auto p =
+        pagamentos.constFind(chaveLiquidacao(nempg.trimmed().toLongLong(), numSub.trimmed().toLongLong()));
+    if (p == pagamentos.constEnd() || p->tipoDoc.trimmed() != u"2")
         return;
-    if (q.value(u"TIPODOC"_s).toString().trimmed() != u"2")
-        return;
-    if (textoRegional(q.value(u"DATALIQ"_s)) != dataLiq) {
+    if (p->dataLiq != dataLiq) {
         g.Advertencia = true;
         g.Log(u"ADVERTÊNCIA: Para Liquidação de RECIBOS a Data precisa ser a mesma data da Liquidação."_s,
               u"Módulo Contas > Ordem de Pagamento > Empenho: '"_s + nempg + u'\'', g.CdsGeral.recNo());
