@@ -14,6 +14,10 @@ if [ "${1:-}" = "--sanitizers" ]; then
   shift
 fi
 BUILD=${1:-build}
+# The compiler cache keys on paths relative to the checkout, so clones in other folders (CI's)
+# reuse what an earlier build compiled.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
+export CCACHE_NOHASHDIR=1
 
 bash scripts/install-deps.sh
 bash scripts/formato.sh
