@@ -81,8 +81,8 @@ medir() {
   done
 }
 
-# The demo's tempestive date: the day tenders were sent to the court.
-DATA_TEMPESTIVO=${TCEMT_BENCH_DATA:-16/12/2013}
+# The demo's tempestive upload date (TCEMT_BENCH_DATA gives another).
+DATA_TEMPESTIVO=${TCEMT_BENCH_DATA:-14/06/2013}
 
 GRANDE=$((ESCALA * 4))
 for escala in "$ESCALA" "$GRANDE"; do
