@@ -107,7 +107,11 @@ if [ "$SERVIDOR" = 1 ]; then
   servidor_iniciado=1
   for escala in "$ESCALA" "$GRANDE"; do
     inst="$DIR/inst-$escala"
-    sed -i 's/^Servidor=.*/Servidor=localhost/I' "$inst/ZUNA.INI"
+    # The server opens the database itself: it is told where the year folders are on its
+    # side, and the files are handed to its user.
+    raiz=$(tr -d '\r' <"$inst/ZUNA.INI" | sed -n 's/^Caminho_Base_Dados=//Ip')
+    sed -i '/^Servidor=/Id; /^SO_Servidor=/Id; /^Diretorio_Servidor=/Id' "$inst/ZUNA.INI"
+    printf 'Servidor=localhost\r\nSO_Servidor=LINUX\r\nDiretorio_Servidor=%s\r\n' "$raiz" >>"$inst/ZUNA.INI"
     chown -R firebird:firebird "$inst"
     medir servidor "$escala" "$inst"
   done
