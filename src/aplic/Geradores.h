@@ -33,5 +33,8 @@ std::span<const Gerador> controle();
 std::span<const Gerador> contabil();
 std::span<const Gerador> contrato();
 std::span<const Gerador> despesa();
+std::span<const Gerador> cadastro();
+std::span<const Gerador> orcamento();
+std::span<const Gerador> planejamento();
 
 } // namespace Geradores

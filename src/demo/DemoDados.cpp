@@ -2,6 +2,7 @@
 // Deterministic: the same year and scale always give the same rows.
 
 #include "demo/Demo.h"
+#include "demo/DemoComum.h"
 #include "shell/Funcoes.h"
 
 #include <QDate>
@@ -21,63 +22,6 @@
 namespace Demo {
 
 namespace {
-
-/// A prepared INSERT that raises with the table's name when a row is refused.
-template <typename T> QVariant variante(const T &v)
-{
-    if constexpr (std::is_convertible_v<T, QString> && !std::is_same_v<T, QString>)
-        return QVariant(QString(v));
-    else
-        return QVariant::fromValue(v);
-}
-
-class Insercao
-{
-public:
-    Insercao(QSqlDatabase db, const QString &tabela, const QStringList &colunas) : m_q(db), m_tabela(tabela)
-    {
-        QStringList marcas;
-        for (qsizetype i = 0; i < colunas.size(); ++i)
-            marcas << QStringLiteral("?");
-        if (!m_q.prepare(QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (") + colunas.join(u',') +
-                         QStringLiteral(") VALUES (") + marcas.join(u',') + u')'))
-            throw std::runtime_error(
-                QString(tabela + QStringLiteral(": ") + m_q.lastError().text()).toStdString());
-    }
-    template <typename... T> void operator()(const T &...v)
-    {
-        const QVariantList valores{variante(v)...};
-        for (qsizetype i = 0; i < valores.size(); ++i)
-            m_q.bindValue(int(i), valores[i]);
-        if (!m_q.exec())
-            throw std::runtime_error(
-                QString(m_tabela + QStringLiteral(": ") + m_q.lastError().text()).toStdString());
-    }
-
-private:
-    QSqlQuery m_q;
-    QString m_tabela;
-};
-
-// A repeatable pseudo-random sequence (linear congruential), so the demo is the same on every run.
-class Sequencia
-{
-public:
-    explicit Sequencia(quint32 semente) : m_x(semente) {}
-    quint32 proximo(quint32 limite)
-    {
-        m_x = m_x * 1664525u + 1013904223u;
-        return (m_x >> 8) % limite;
-    }
-
-private:
-    quint32 m_x;
-};
-
-QString centavos(qint64 c)
-{
-    return QString::number(c / 100) + u'.' + QString::number(c % 100).rightJustified(2, u'0');
-}
 
 struct Credor
 {
@@ -1233,6 +1177,8 @@ void preencherTudo(QSqlDatabase db, int ano, int escala)
     preencherControle(db, ano, escala);
     preencherContratos(db, ano, escala);
     preencherDespesa(db, ano, escala);
+    preencherOrcamento(db, ano, escala);
+    preencherCadastro(db, ano, escala);
     tiparDocumentosDeNotas(db, ano);
 }
 

@@ -1,0 +1,82 @@
+#pragma once
+
+// What the demo's fillers share: a prepared INSERT, a repeatable sequence, amounts in cents.
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <stdexcept>
+#include <type_traits>
+
+namespace Demo {
+
+/// A prepared INSERT that raises with the table's name when a row is refused.
+template <typename T> QVariant variante(const T &v)
+{
+    if constexpr (std::is_convertible_v<T, QString> && !std::is_same_v<T, QString>)
+        return QVariant(QString(v));
+    else
+        return QVariant::fromValue(v);
+}
+
+class Insercao
+{
+public:
+    Insercao(QSqlDatabase db, const QString &tabela, const QStringList &colunas) : m_q(db), m_tabela(tabela)
+    {
+        QStringList marcas;
+        for (qsizetype i = 0; i < colunas.size(); ++i)
+            marcas << QStringLiteral("?");
+        if (!m_q.prepare(QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (") + colunas.join(u',') +
+                         QStringLiteral(") VALUES (") + marcas.join(u',') + u')'))
+            throw std::runtime_error(
+                QString(tabela + QStringLiteral(": ") + m_q.lastError().text()).toStdString());
+    }
+    template <typename... T> void operator()(const T &...v)
+    {
+        const QVariantList valores{variante(v)...};
+        for (qsizetype i = 0; i < valores.size(); ++i)
+            m_q.bindValue(int(i), valores[i]);
+        if (!m_q.exec())
+            throw std::runtime_error(
+                QString(m_tabela + QStringLiteral(": ") + m_q.lastError().text()).toStdString());
+    }
+
+private:
+    QSqlQuery m_q;
+    QString m_tabela;
+};
+
+// A repeatable pseudo-random sequence (linear congruential), so the demo is the same on every run.
+class Sequencia
+{
+public:
+    explicit Sequencia(quint32 semente) : m_x(semente) {}
+    quint32 proximo(quint32 limite)
+    {
+        m_x = m_x * 1664525u + 1013904223u;
+        return (m_x >> 8) % limite;
+    }
+
+private:
+    quint32 m_x;
+};
+
+inline QString centavos(qint64 c)
+{
+    return QString::number(c / 100) + u'.' + QString::number(c % 100).rightJustified(2, u'0');
+}
+
+/// The budget as approved and its changes: organs, units, programmes, actions, the plan, the
+/// budget law, decrees and credit changes, the revenue forecast.
+void preencherOrcamento(QSqlDatabase db, int ano, int escala);
+
+/// The suppliers' partners and sanctions, and the officials with their periods, debts, assets
+/// and pay.
+void preencherCadastro(QSqlDatabase db, int ano, int escala);
+
+} // namespace Demo
