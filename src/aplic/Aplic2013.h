@@ -182,6 +182,9 @@ public:
     /// file's database time. Throws as `SQL` does.
     void Consulta(const QString &sql, const QVariantList &parametros,
                   const std::function<void(const ConsultaGeral &)> &porLinha);
+    /// Shows a statement in the memo with its bound values, under the file's heading (also what a
+    /// file read from elsewhere than the database shows in its place).
+    void mostrarSql(const QString &sql, const QVariantList &parametros);
     void Incrementar();
     void Log(const QString &descricao, const QString &resolver, int registro);
     bool ValidaChavePrimaria(DataSet &cds);
@@ -242,8 +245,6 @@ private:
     bool prepararArquivo();
     /// Adds the file's line to the list ("in progress") and starts its clock.
     void abrirLinha();
-    /// Shows a statement in the memo with its bound values, under the file's heading.
-    void mostrarSql(const QString &sql, const QVariantList &parametros);
 
     TDM &m_dm;
     Mensageiro &m_msg;
