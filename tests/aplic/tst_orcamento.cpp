@@ -39,6 +39,12 @@ const QString kResolverAcao =
     u"Módulo PPA/LDO > Tabelas Auxiliares > 06 - Projeto/Atividade/Operação Especial"_s;
 const QString kResolverPpaExecucao = u"Menu Aplic > Lançamento Manual > 17 - PPA > Percentual Atualizado"_s;
 
+/// An objective longer than the file's 255 characters.
+QString objetivoLongo()
+{
+    return u"AMPLIAR O ACESSO À ATENÇÃO BÁSICA "_s + QString(300, u'X');
+}
+
 /// The power of an organ: the câmara's organ 01 is the legislative's.
 QString poder(const QString &orgao)
 {
@@ -114,7 +120,7 @@ class TstOrcamento : public QObject
     bool unidade(const QString &orgao, const QString &codigo, const QVariant &nome, const QVariant &lei,
                  const QVariant &data)
     {
-        return inserir("TABUNIDADE", {{u"CODLO"_s, poder(orgao) + orgao + codigo + u'1'},
+        return inserir("TABUNIDADE", {{u"CODLO"_s, QString(poder(orgao) + orgao + codigo + u'1')},
                                       {u"PODER"_s, poder(orgao)},
                                       {u"ORGAO"_s, orgao},
                                       {u"UNIDADE"_s, codigo},
@@ -271,10 +277,9 @@ private slots:
         QVERIFY(lei(1, 180, QDate(2013, 4, 10)));
 
         // Programmes and actions.
-        QVERIFY(inserir("TABPROGRAMA",
-                        {{u"PROGRAMA"_s, u"0004"_s},
-                         {u"NOME"_s, u"ATENÇÃO BÁSICA"_s},
-                         {u"OBJETIVO"_s, u"AMPLIAR O ACESSO À ATENÇÃO BÁSICA "_s + QString(300, u'X')}}));
+        QVERIFY(inserir("TABPROGRAMA", {{u"PROGRAMA"_s, u"0004"_s},
+                                        {u"NOME"_s, u"ATENÇÃO BÁSICA"_s},
+                                        {u"OBJETIVO"_s, objetivoLongo()}}));
         QVERIFY(inserir("TABPROGRAMA", {{u"PROGRAMA"_s, u"0001"_s},
                                         {u"NOME"_s, u"PROCESSO LEGISLATIVO"_s},
                                         {u"OBJETIVO"_s, u"LEGISLAR E FISCALIZAR"_s}}));
@@ -498,9 +503,7 @@ private slots:
         colunas();
         QTest::newRow("Orçamento: objetivo cortado em 255")
             << orcamento() << QString() << u"1"_s
-            << QStringList{u"0004|ATENÇÃO BÁSICA|"_s +
-                           (u"AMPLIAR O ACESSO À ATENÇÃO BÁSICA "_s + QString(300, u'X')).left(255)}
-            << QStringList();
+            << QStringList{u"0004|ATENÇÃO BÁSICA|"_s + objetivoLongo().left(255)} << QStringList();
         QTest::newRow("Mensal 03: só o programa novo")
             << mensal() << u"03"_s << u"1"_s << QStringList{u"0099|ESPORTE PARA TODOS|PROMOVER O ESPORTE"_s}
             << QStringList();
