@@ -109,6 +109,7 @@ constexpr Lei kLeis[] = {
     {1, 1100, u"2-Plano Plurianual - PPA", 4, 11, 30, 0, nullptr},
     {2, 1100, u"2-Plano Plurianual - PPA", 4, 11, 30, 0, nullptr},
     {3, 1100, u"2-Plano Plurianual - PPA", 4, 11, 30, 0, nullptr},
+    {1, 1150, u"10-Criação ou Extinção de Car", 2, 4, 22, 480, "2-Alterada"},
     {1, 1180, u"3-Lei de Diretrizes Orçamentá", 1, 7, 15, 0, nullptr},
     {1, 1205, u"5-Abertura de Crédito Adicion", 1, 9, 12, 480, "2-Alterada"},
     {1, 1250, u"4-Lei Orçamentária Anual - LO", 1, 12, 15, 0, nullptr},
@@ -285,7 +286,7 @@ constexpr Credito kCreditos[] = {
     {3, 0, 3, 15, 3, 4, 3000000},  {4, 0, 3, 15, 3, 1, 2000000},  {5, 0, 3, 15, 3, 9, -2000000},
     {5, 0, 3, 22, 4, 8, 1500000},  {1, 0, 3, 22, 4, 8, -1500000}, {0, 1, 3, 28, 2, 2, 2000000},
     {6, 0, 6, 10, 5, 4, 1000000},  {7, 0, 12, 10, 6, 1, 3000000}, {8, 0, 12, 10, 6, 9, -3000000},
-    {6, 0, 12, 12, 6, 4, 2000000}, {0, 2, 12, 15, 7, 3, 8000000},
+    {6, 0, 12, 12, 6, 4, 2000000}, {0, 2, 12, 15, 7, 3, 8000000}, {0, 1, 12, 12, 8, 2, 500000},
 };
 
 struct Decreto
@@ -293,8 +294,8 @@ struct Decreto
     int numero, mes, dia, lei;
 };
 
-constexpr Decreto kDecretos[] = {{1, 1, 20, 1250}, {2, 1, 25, 1260},  {3, 3, 15, 1250}, {4, 3, 22, 1250},
-                                 {5, 6, 10, 1250}, {6, 12, 10, 1250}, {7, 12, 15, 1297}};
+constexpr Decreto kDecretos[] = {{1, 1, 20, 1250}, {2, 1, 25, 1260},  {3, 3, 15, 1250},  {4, 3, 22, 1250},
+                                 {5, 6, 10, 1250}, {6, 12, 10, 1250}, {7, 12, 15, 1297}, {8, 12, 12, 1260}};
 
 /// The two special credits' allocations, outside the approved budget (DOTAC 0), and the decrees
 /// and credit changes of the year. Each change is repeated for a larger scale on later days.
