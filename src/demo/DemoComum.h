@@ -93,6 +93,14 @@ void preencherOrcamento(QSqlDatabase db, int ano, int escala);
 /// and pay.
 void preencherCadastro(QSqlDatabase db, int ano, int escala);
 
+/// The revenue's annulments and refunds, and the movement of the entities treated as managing
+/// units.
+void preencherReceita(QSqlDatabase db, int ano, int escala);
+
+/// The treasury: cash and bank entries, transfers between accounts and between entities, the
+/// schedule of transfers, agencies and the non-official banks.
+void preencherTesouraria(QSqlDatabase db, int ano, int escala);
+
 /// The plan's execution percentages typed for the three four-month periods of the working year,
 /// written as the PPA execution screen keeps them (`arquivo`: PPAExecucao.XML of the year's
 /// folder). Empty when written, else what failed.

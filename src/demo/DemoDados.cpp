@@ -1169,6 +1169,8 @@ void preencherTudo(QSqlDatabase db, int ano, int escala)
     preencherDespesa(db, ano, escala);
     preencherOrcamento(db, ano, escala);
     preencherCadastro(db, ano, escala);
+    preencherReceita(db, ano, escala);
+    preencherTesouraria(db, ano, escala);
     tiparDocumentosDeNotas(db, ano);
 }
 
