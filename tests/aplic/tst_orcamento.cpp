@@ -619,10 +619,12 @@ private slots:
         QFETCH(bool, passo);
         QFETCH(QStringList, registros);
         QFETCH(QStringList, mensagens);
+        // The screen keeps the suite's four-character action; entity 2's was typed with its
+        // leading zero.
         if (comArquivo)
             QVERIFY(arquivoExecucao(
                 {u"1|10|301|0004|2010|2013|04|25.5|30"_s, u"1|10|302|0004|2011|2013|04|0|100"_s,
-                 u"2|01|031|0001|2001|2013|04|12|50"_s, u"1|10|301|0004|2010|2013|12|80|90"_s}));
+                 u"2|01|031|0001|02001|2013|04|12|50"_s, u"1|10|301|0004|2010|2013|12|80|90"_s}));
         g->Entidade = entidade;
         m_amb->grupo(Grupos::Grupo::Mensal, mes);
         const qsizetype linhas = g->arquivos().size();

@@ -381,6 +381,15 @@ QList<RowView> execucaoDoPeriodo(const Aplic2013 &g, DataSet &arquivo)
     return linhas;
 }
 
+/// The court's five-character number of a project or activity of the execution file: the screen
+/// keeps the suite's four-character code, which takes a leading '0'; a number already of five
+/// characters is kept as typed.
+QString numeroAcao(const QString &codigo)
+{
+    const QString c = codigo.trimmed();
+    return c.size() < 5 ? u'0' + c : c;
+}
+
 void PPA_EXECUCAO(Aplic2013 &g)
 {
     // Sent at the end of each four-month period only.
@@ -407,7 +416,7 @@ void PPA_EXECUCAO(Aplic2013 &g)
         ds.setString(u"FN_Codigo", Ret(u"S", r.asString(u"FN_Codigo"), 2));
         ds.setString(u"SFN_Codigo", Ret(u"S", r.asString(u"SFN_Codigo"), 3));
         ds.setString(u"PRG_Codigo", Ret(u"S", r.asString(u"PRG_Codigo"), 4));
-        ds.setString(u"PRAT_Numero", Ret(u"S", u'0' + r.asString(u"PRAT_Numero"), 5));
+        ds.setString(u"PRAT_Numero", Ret(u"S", numeroAcao(r.asString(u"PRAT_Numero")), 5));
         ds.setString(u"PPA_Exercicio", Ret(u"S", r.asString(u"PPA_Exercicio"), 4));
         ds.setString(u"PPAEX_Competencia", Ret(u"I", competencia, 0));
         for (const auto *campo : {u"PPAEX_PercMetaFinanceira", u"PPAEX_PercMetaFisica"}) {
