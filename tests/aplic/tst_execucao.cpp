@@ -192,9 +192,10 @@ private slots:
         QVERIFY(mensal);
         const int passos = int(Grupos::info(Grupos::Grupo::CargaInicial).passos.size() +
                                Grupos::info(Grupos::Grupo::Mensal).passos.size());
-        // DOCUMENTO_DIVERSO does nothing at all in a "Mensal" run outside December, not even
-        // advance the bars; every other step advances P3 once.
-        QCOMPARE(g.posicao(Barra::P3), passos - 1);
+        // DOCUMENTO_DIVERSO does nothing at all in a "Mensal" run outside December, nor
+        // PPA_EXECUCAO outside the ends of the four-month periods, not even advance the bars;
+        // every other step advances P3 once.
+        QCOMPARE(g.posicao(Barra::P3), passos - 2);
         QCOMPARE(g.total(Barra::P3), 56 + 180);
         QVERIFY(QFile::exists(Aplic2013::arquivoLog()));
         // The end message follows what the files logged.
