@@ -119,7 +119,8 @@ void CADASTRO_GERAL(Aplic2013 &g)
             if (tipoEmpresa.isEmpty())
                 erro(u"Tipo de Empresa do Fornecedor n.º "_s + codigo + u" não pode ser vazia"_s);
             if (umDe(tipoEmpresa, {u"1", u"2"})) {
-                microEmpresa = campo(q, u"CG_MICROPEQUENAEMPRESA"_s);
+                // A fixed-width text of the statement comes padded with blanks.
+                microEmpresa = campo(q, u"CG_MICROPEQUENAEMPRESA"_s).trimmed();
                 if (umDe(microEmpresa, {u"1", u"2"})) {
                     simples = campo(q, u"CG_SIMPLESNACIONAL"_s);
                     if (simples.trimmed().isEmpty())
