@@ -170,6 +170,51 @@ void preencherCadastro(QSqlDatabase db, int ano, int escala)
     bem(3, 6, QDate(ano, 12, 31), 6, QStringLiteral("CADERNETA DE POUPANÇA"), nulo, nulo, nulo,
         QDate(ano - 3, 1, 5), 9501, centavos(1575033));
 
+    // ---- the December documents of the sanctions (by contract number) and of the authorising
+    // officials' periods (by their row in the month), already typed by the user unless another
+    // file named them first.
+    QList<int> sequencias;
+    QSqlQuery contratos(db);
+    contratos.prepare(QStringLiteral(
+        "SELECT DISTINCT CT.CODIGO FROM DESFOR_BLOQUEIOHIS B INNER JOIN CONTRATOS CT ON CT.CODIF = B.CODIF "
+        "WHERE B.DATA_BLOQ <= ? AND B.DATA_BLOQ_FIM >= ? AND CT.VIGENI <= ? AND CT.VIGENF >= ?"));
+    const QDate inicioDezembro(ano, 12, 1), fimDezembro(ano, 12, 31);
+    for (const QDate &d : {fimDezembro, inicioDezembro, fimDezembro, inicioDezembro})
+        contratos.addBindValue(d);
+    if (!contratos.exec())
+        throw std::runtime_error(contratos.lastError().text().toStdString());
+    while (contratos.next())
+        sequencias << contratos.value(0).toString().section(u'/', 0, 0).toInt();
+    int linhaDezembro = 0;
+    for (const Atividade &a : kAtividades)
+        if (a.mes == 12) {
+            ++linhaDezembro;
+            if (a.ordenador)
+                sequencias << linhaDezembro;
+        }
+    Insercao documento(db, QStringLiteral("TCEMT_DOCDIVERSOS"),
+                       {QStringLiteral("CODIGO"), QStringLiteral("DD_NUMERO"), QStringLiteral("DD_EXERCICIO"),
+                        QStringLiteral("DD_MESCOMPETENCIA"), QStringLiteral("TDD_CODIGO"),
+                        QStringLiteral("DD_NOMEARQPDF"), QStringLiteral("TIPO")});
+    QSqlQuery registrado(db);
+    registrado.prepare(QStringLiteral("SELECT COUNT(*) FROM TCEMT_DOCDIVERSOS WHERE DD_NUMERO = ? AND "
+                                      "DD_EXERCICIO = ? AND DD_MESCOMPETENCIA = 12"));
+    const QString exercicio = QString::number(ano);
+    for (int sequencia : std::as_const(sequencias)) {
+        const QString numero = QString::number(sequencia).rightJustified(11, u'0') + u'/' + exercicio;
+        registrado.addBindValue(numero);
+        registrado.addBindValue(exercicio);
+        if (!registrado.exec() || !registrado.next())
+            throw std::runtime_error(registrado.lastError().text().toStdString());
+        const bool existe = registrado.value(0).toInt() > 0;
+        registrado.finish();
+        if (!existe)
+            documento(0, numero, exercicio, 12, 6,
+                      QStringLiteral("DD_") + exercicio + QStringLiteral("12_") +
+                          QString::number(sequencia).rightJustified(5, u'0'),
+                      QStringLiteral("MENSAL"));
+    }
+
     // ---- pay of the officials: the initial table (month 99) and the changes of January, March and
     // December, all under one law of the year before.
     const int lei = 1296;

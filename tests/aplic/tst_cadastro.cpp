@@ -318,9 +318,9 @@ private slots:
         QVERIFY(a.valido());
         QVERIFY(a.fornecedor(1));
         QVERIFY(a.fornecedor(2, {{u"INSMF"_s, u"04.252.011/0001-10"_s}}));
-        // Contract 37 runs into the next year; contract 40 ends in June.
+        // Contract 37 runs into the next year; contract 0040/13 ends in June (its documents go by 00040).
         QVERIFY(a.contrato(u"37"_s, 1, QDate(2012, 9, 1), QDate(2014, 8, 31)));
-        QVERIFY(a.contrato(u"40"_s, 2, QDate(2013, 2, 1), QDate(2013, 6, 30)));
+        QVERIFY(a.contrato(u"0040/13"_s, 2, QDate(2013, 2, 1), QDate(2013, 6, 30)));
         QVERIFY(a.bloqueio(10, 1, 3, QDate(2012, 11, 5), QDate(2014, 11, 4)));
         QVERIFY(a.bloqueio(11, 2, 2, QDate(2013, 3, 1), QDate(2013, 3, 31)));
         QVERIFY(a.bloqueio(12, 2, 2, QDate(2013, 4, 1), QDate(2013, 4, 30))); // after March

@@ -280,7 +280,9 @@ void FORNECEDOR_SANCAO(Aplic2013 &g)
 
         const QString contrato = campo(q, u"CONT_NUMERO"_s);
         const QString numeroLicitacao = campo(q, u"PLIC_NUMERO"_s);
-        const QString sequencia = StrZero(5, licitacao ? numeroLicitacao : contrato);
+        // A contract's document goes by the contract's number ("0037/13" gives 00037), as the
+        // contract's own documents do.
+        const QString sequencia = StrZero(5, licitacao ? numeroLicitacao : Numeracao::parteNumero(contrato));
         const QString pdf = Fonte::nomePdf(g, u"SANC_"_s, sequencia);
         a.documento(pdf, sequencia,
                     u"Indicativo: Crie ou altere Arquivo "_s + pdf + u" confome solicitado pelo Aplic"_s,
