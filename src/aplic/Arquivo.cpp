@@ -97,6 +97,12 @@ FragmentoSQL ano(const Aplic2013 &g, const QString &coluna, const QString &opera
     return {u"EXTRACT(YEAR FROM "_s + coluna + u") "_s + operador + u" ?"_s, {g.Ano.toInt()}};
 }
 
+QString leiDaLinha(Aplic2013 &g, const QString &tipo, const ConsultaGeral &q)
+{
+    return Consultas::VerificaLEI(g, tipo, campo(q, u"LEI_NUMERO"_s), campo(q, u"ANOLEI"_s),
+                                  campo(q, u"EMPRESA"_s), q.recNo(), true);
+}
+
 QString nomePdf(const Aplic2013 &g, const QString &prefixo, const QString &numero)
 {
     return prefixo + g.Ano + g.Mes + u'_' + numero + u".PDF"_s;

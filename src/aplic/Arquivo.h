@@ -129,6 +129,10 @@ inline bool vazio(const ConsultaGeral &q, const QString &coluna)
     return q.asString(coluna).trimmed().isEmpty();
 }
 
+/// The court's law number of the row's LEI_NUMERO and ANOLEI for the row's EMPRESA, looked up as
+/// `tipo` (Consultas::VerificaLEI); a missing or unregistered law is logged against the row.
+QString leiDaLinha(Aplic2013 &g, const QString &tipo, const ConsultaGeral &q);
+
 /// "<prefixo><Ano><Mes>_<numero>.PDF", the name the court gives a record's document.
 QString nomePdf(const Aplic2013 &g, const QString &prefixo, const QString &numero);
 

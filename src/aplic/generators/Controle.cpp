@@ -16,8 +16,8 @@
 
 using namespace Qt::StringLiterals;
 
-using Consultas::VerificaLEI;
 using Fonte::campo;
+using Fonte::leiDaLinha;
 using Funcoes::IntZero;
 using Funcoes::Ret;
 using Funcoes::StrZero;
@@ -55,13 +55,6 @@ void camposConselho(DataSet &ds, const ConsultaGeral &q)
     ds.setString(u"TCMUNIC_Codigo", Ret(u"S", campo(q, u"TCMUNIC_CODIGO"_s), 2));
     ds.setString(u"CMUNIC_NaturezaCodigo", Ret(u"S", campo(q, u"CMUNIC_NATUREZACODIGO"_s), 2));
     ds.setString(u"CMUNIC_DataInicio", Ret(u"D", campo(q, u"CMUNIC_DATAINICIO"_s), 10));
-}
-
-/// The court's law number of the row's LEI_NUMERO and ANOLEI, a missing or unknown law logged.
-QString leiDaLinha(Aplic2013 &g, const QString &tipo, const ConsultaGeral &q)
-{
-    return VerificaLEI(g, tipo, campo(q, u"LEI_NUMERO"_s), campo(q, u"ANOLEI"_s), campo(q, u"EMPRESA"_s),
-                       q.recNo(), true);
 }
 
 void CONSELHO_MUNICIPAL(Aplic2013 &g)

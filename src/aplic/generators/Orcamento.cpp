@@ -6,7 +6,6 @@
 
 #include "aplic/Aplic2013.h"
 #include "aplic/Arquivo.h"
-#include "aplic/Consultas.h"
 #include "aplic/Geradores.h"
 #include "aplic/Grupos.h"
 #include "platform/DataPacketReader.h"
@@ -21,8 +20,8 @@
 
 using namespace Qt::StringLiterals;
 
-using Consultas::VerificaLEI;
 using Fonte::campo;
+using Fonte::leiDaLinha;
 using Fonte::vazio;
 using Funcoes::Ret;
 using Funcoes::StrZero;
@@ -43,14 +42,6 @@ FragmentoSQL criadaNoMes(const Aplic2013 &g)
     f += Fonte::noMesDoBanco(g, u"Y.DTLAN"_s);
     f += u")"_s;
     return f;
-}
-
-/// The court's law number of the row's LEI_NUMERO and ANOLEI for the row's entity; a missing or
-/// unknown law is logged.
-QString leiDaLinha(Aplic2013 &g, const QString &tipo, const ConsultaGeral &q)
-{
-    return VerificaLEI(g, tipo, campo(q, u"LEI_NUMERO"_s), campo(q, u"ANOLEI"_s), campo(q, u"EMPRESA"_s),
-                       q.recNo(), true);
 }
 
 // ------------------------------------------------------------------------------------- organs
