@@ -36,5 +36,7 @@ std::span<const Gerador> despesa();
 std::span<const Gerador> cadastro();
 std::span<const Gerador> orcamento();
 std::span<const Gerador> planejamento();
+std::span<const Gerador> receita();
+std::span<const Gerador> tesouraria();
 
 } // namespace Geradores

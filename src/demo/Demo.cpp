@@ -1,5 +1,6 @@
 #include "demo/Demo.h"
 
+#include "demo/DemoComum.h"
 #include "platform/IniFile.h"
 #include "shell/CriaBanco.h"
 #include "shell/Principal.h"
@@ -106,6 +107,8 @@ QString criarInstalacao(const Opcoes &o, const std::function<void(const QString 
             } else {
                 avisar(QStringLiteral("Dados de demonstração (escala ") + QString::number(o.escala) + u')');
                 erro = preencher(db, o.ano, o.escala);
+                if (erro.isEmpty())
+                    erro = gravarExecucaoPlano(db, o.ano.toInt(), anoDir + QStringLiteral("PPAExecucao.XML"));
                 db.close();
             }
         }

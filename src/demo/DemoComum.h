@@ -15,9 +15,12 @@
 namespace Demo {
 
 /// A prepared INSERT that raises with the table's name when a row is refused.
+/// A value to bind: plain C strings (the demo's codes, ASCII) become text.
 template <typename T> QVariant variante(const T &v)
 {
-    if constexpr (std::is_convertible_v<T, QString> && !std::is_same_v<T, QString>)
+    if constexpr (std::is_convertible_v<const T &, const char *>)
+        return QVariant(QString::fromLatin1(v));
+    else if constexpr (std::is_convertible_v<T, QString> && !std::is_same_v<T, QString>)
         return QVariant(QString(v));
     else
         return QVariant::fromValue(v);
@@ -71,6 +74,17 @@ inline QString centavos(qint64 c)
     return QString::number(c / 100) + u'.' + QString::number(c % 100).rightJustified(2, u'0');
 }
 
+/// Runs a statement with bound values; raises with the database's message when it fails.
+inline void executarDemo(QSqlQuery &q, const QString &sql, const QVariantList &valores = {})
+{
+    if (!q.prepare(sql))
+        throw std::runtime_error(q.lastError().text().toStdString());
+    for (qsizetype i = 0; i < valores.size(); ++i)
+        q.bindValue(int(i), valores[i]);
+    if (!q.exec())
+        throw std::runtime_error(q.lastError().text().toStdString());
+}
+
 /// The budget as approved and its changes: organs, units, programmes, actions, the plan, the
 /// budget law, decrees and credit changes, the revenue forecast.
 void preencherOrcamento(QSqlDatabase db, int ano, int escala);
@@ -78,5 +92,18 @@ void preencherOrcamento(QSqlDatabase db, int ano, int escala);
 /// The suppliers' partners and sanctions, and the officials with their periods, debts, assets
 /// and pay.
 void preencherCadastro(QSqlDatabase db, int ano, int escala);
+
+/// The revenue's annulments and refunds, and the movement of the entities treated as managing
+/// units.
+void preencherReceita(QSqlDatabase db, int ano, int escala);
+
+/// The treasury: cash and bank entries, transfers between accounts and between entities, the
+/// schedule of transfers, agencies and the non-official banks.
+void preencherTesouraria(QSqlDatabase db, int ano, int escala);
+
+/// The plan's execution percentages typed for the three four-month periods of the working year,
+/// written as the PPA execution screen keeps them (`arquivo`: PPAExecucao.XML of the year's
+/// folder). Empty when written, else what failed.
+QString gravarExecucaoPlano(QSqlDatabase db, int ano, const QString &arquivo);
 
 } // namespace Demo

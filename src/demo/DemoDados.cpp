@@ -781,16 +781,6 @@ void preencherContratos(QSqlDatabase db, int ano, int escala)
 // education allocation (sub-function 366) are made every month. Every new commitment and
 // annulment is mirrored in the journal, as the checks before a run compare both.
 
-void executarDemo(QSqlQuery &q, const QString &sql, const QVariantList &valores = {})
-{
-    if (!q.prepare(sql))
-        throw std::runtime_error(q.lastError().text().toStdString());
-    for (qsizetype i = 0; i < valores.size(); ++i)
-        q.bindValue(int(i), valores[i]);
-    if (!q.exec())
-        throw std::runtime_error(q.lastError().text().toStdString());
-}
-
 /// A negative amount of `c` cents ("-0.25").
 QString negativo(qint64 c)
 {
@@ -1179,6 +1169,8 @@ void preencherTudo(QSqlDatabase db, int ano, int escala)
     preencherDespesa(db, ano, escala);
     preencherOrcamento(db, ano, escala);
     preencherCadastro(db, ano, escala);
+    preencherReceita(db, ano, escala);
+    preencherTesouraria(db, ano, escala);
     tiparDocumentosDeNotas(db, ano);
 }
 
