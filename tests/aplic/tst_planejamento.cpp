@@ -93,12 +93,11 @@ struct Ambiente : AmbienteGeracao
         return executar(QStringLiteral("INSERT INTO RECORC (CODRE, EMPRESA) VALUES (?, ?)"),
                         {codigo, empresa});
     }
-    /// The court's revenue accounts every level of these codes translates to.
+    /// The court's revenue accounts of every level of these codes but "1721", which the chart lacks.
     bool contasReceita()
     {
-        for (const char *c :
-             {"41000000000", "41100000000", "41110000000", "41112000000", "41112020000", "41112080000",
-              "41700000000", "41720000000", "41721000000", "41721010000", "41721010200"})
+        for (const char *c : {"41000000000", "41100000000", "41110000000", "41112000000", "41112020000",
+                              "41112080000", "41700000000", "41720000000", "41721010000", "41721010200"})
             if (!executar(
                     QStringLiteral("INSERT INTO CONPLA_TCE (BALCO, TITCO, TIPO) VALUES (?, 'CONTA', 'S')"),
                     {QString::fromLatin1(c)}))
@@ -442,10 +441,13 @@ private slots:
                      QStringList{u"ERRO|PREVISAO_RECEITA.XML|0|Previsão de Receita esta sem lançamento e é "
                                  "necessário.|Orçamento > Cronograma > Previsão de Arrecadação"_s});
         } else if (entidade == 0) {
-            // The court's table lacks three levels of entity 2's code: a warning each, the file is written.
-            QCOMPARE(a.log().size(), 3);
-            QVERIFY(a.log().constFirst().startsWith(
-                u"ADVERTENCIA|PREVISAO_RECEITA.XML|5|ADVERTÊNCIA: Cód. Receita \"1.7.2.0.00.00.00\""_s));
+            // Entity 2's code at level 4 has no court account: a warning, and the file is written.
+            QCOMPARE(
+                a.log(),
+                QStringList{
+                    u"ADVERTENCIA|PREVISAO_RECEITA.XML|7|ADVERTÊNCIA: Cód. Receita \"1.7.2.1.00.00.00\"  "
+                    "não foi encontrado na tabela de ESPECIFICACAO_RECEITA do sistema APLIC.|Verifique a "
+                    "conta utilizada."_s});
         } else {
             QCOMPARE(a.log(), QStringList());
         }
