@@ -131,16 +131,18 @@ void RECEITA_ARRECADADA_BCO(Aplic2013 &g)
         u"B.EMPRESA, A.DTLAN AS RCARB_DATA, C.BANCO AS BCO_CODIGO, C.AGENCIA AS AGN_CODIGO, "_s +
         kNumeroConta + u" AS CCBCO_NUMERO, "_s + kTipoConta +
         u" AS CCBCO_TIPO, %1 AS ESPRC_CODIGO, CAST(SUM(A.VAREC) AS VARCHAR(24)) AS "
-        u"RCARB_VALBANCO"_s;
+        u"RCARB_VALBANCO, %2 AS NIVEL"_s;
     const QString origem = u"FROM RECEIT A INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
                            u"INNER JOIN DESCON C ON C.CONTA = A.CONTA CROSS JOIN CADCLI Z "
                            u"WHERE B.EXTRA = 'N' AND NOT C.BALCO LIKE '3111%' AND "_s +
                            kFiltroValor;
-    const FragmentoSQL s =
-        porNiveis(g, colunas, origem, u"1, 2, 3, 4, C.CONTAC, C.CONTA, 5, 6, 7"_s, u"1, 7, 3, 4, 5, 6, 2"_s);
+    const FragmentoSQL s = porNiveis(g, colunas, origem, u"1, 2, 3, 4, C.CONTAC, C.CONTA, 5, 6, 7"_s,
+                                     u"1, 7, 3, 4, 5, 6, 2, 9 DESC"_s);
 
-    // The first row of a key wins: a parent code met again for the same account and day (two
-    // levels of one code, or two codes under one parent) is not added to it.
+    // The first row of a key wins: a parent code met again for the same account and day is not
+    // added to it. Two levels give the same parent when a code has a zero digit where its own
+    // level ends (1110.01.00.00 gives 1110.00.00.00 at levels 4 and 5); the higher level sums
+    // every code under that parent, so it comes first.
     QSet<QString> chaves;
     DataSet &ds = a.ds;
     a.percorrer(s, [&](const ConsultaGeral &q, int r) {
@@ -219,7 +221,7 @@ void ANULACAO_ESTORNO_REC_ARREC_BCO(Aplic2013 &g)
         kNumeroConta + u" AS CCBCO_NUMEROCREDORA, "_s + kTipoConta + u" AS CCBCO_TIPOCREDORA, "_s +
         kNumeroConta +
         u" AS CCBCO_NUMERO, A.DTLAN AS AERAB_DATA, A.NLANC AS AERAB_NUMSEQUENCIAL, A.HISTO AS AERAB_MOTIVO, "
-        u"%1 AS ESPRC_CODIGO, CAST(SUM(A.VAREC) * -1 AS VARCHAR(24)) AS RCARB_VALBANCO"_s;
+        u"%1 AS ESPRC_CODIGO, CAST(SUM(A.VAREC) * -1 AS VARCHAR(24)) AS RCARB_VALBANCO, %2 AS NIVEL"_s;
     const QString origem =
         u"FROM RECEIT A INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
         u"LEFT JOIN RECEIT D ON D.NLANC = A.NLANC_ANULA INNER JOIN DESCON C ON C.CONTA = D.CONTA "
@@ -227,7 +229,7 @@ void ANULACAO_ESTORNO_REC_ARREC_BCO(Aplic2013 &g)
         u"AND A.NLANC_ANULA IS NOT NULL"_s;
     const FragmentoSQL s = porNiveis(
         g, colunas, origem, u"1, 2, 3, 4, 5, 6, 7, 8, 9, 10, C.CONTAC, C.CONTA, 11, 12, 13, 14, 15"_s,
-        u"1, 15, 3, 4, 9, 2, 12, 13"_s);
+        u"1, 15, 3, 4, 9, 2, 12, 13, 17 DESC"_s);
 
     QSet<QString> chaves;
     DataSet &ds = a.ds;
