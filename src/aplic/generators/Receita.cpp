@@ -36,6 +36,11 @@ const QString kNumeroConta =
     u"CASE WHEN Z.TCEMT_CONTA = 'C' THEN C.CONTAC ELSE CAST(C.CONTA AS VARCHAR(20)) END"_s;
 /// The text the bank account type is taken from (Consultas::AchaTipoContaContabil).
 const QString kTipoConta = u"COALESCE(C.CLASSPI, 0)||'-'||SUBSTRING(C.BALCO FROM 1 FOR 4)"_s;
+/// The revenue entries `A` with their records `B`.
+const QString kEntradas = u"FROM RECEIT A INNER JOIN RECDIS B ON B.FICHA = A.FICHA "_s;
+/// For an annulment `A`: the entry it annuls `D` and that entry's account `C`.
+const QString kAnulado =
+    u"LEFT JOIN RECEIT D ON D.NLANC = A.NLANC_ANULA INNER JOIN DESCON C ON C.CONTA = D.CONTA "_s;
 
 /// One level of the revenue code 9999.99.99.99: the parent code it reports and when a code has one.
 struct NivelReceita
@@ -132,7 +137,7 @@ void RECEITA_ARRECADADA_BCO(Aplic2013 &g)
         kNumeroConta + u" AS CCBCO_NUMERO, "_s + kTipoConta +
         u" AS CCBCO_TIPO, %1 AS ESPRC_CODIGO, CAST(SUM(A.VAREC) AS VARCHAR(24)) AS "
         u"RCARB_VALBANCO, %2 AS NIVEL"_s;
-    const QString origem = u"FROM RECEIT A INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
+    const QString origem = kEntradas +
                            u"INNER JOIN DESCON C ON C.CONTA = A.CONTA CROSS JOIN CADCLI Z "
                            u"WHERE B.EXTRA = 'N' AND NOT C.BALCO LIKE '3111%' AND "_s +
                            kFiltroValor;
@@ -187,7 +192,7 @@ void RECEITA_ARRECADADA_OUTROS(Aplic2013 &g)
     const QString colunas = u"B.EMPRESA, %2 AS TIPO, A.DTLAN AS RCARB_DATA, %1 AS CODRE, "
                             u"CAST(SUM(A.VAREC) AS VARCHAR(24)) AS RCARB_VALBANCO"_s;
     const QString origem =
-        u"FROM RECEIT A INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
+        kEntradas +
         u"INNER JOIN DESCON C ON C.CONTA = A.CONTA INNER JOIN RECTAB D ON D.CODRE = B.CODRE "
         u"WHERE B.EXTRA = 'N' AND C.BALCO LIKE '3111%' AND "_s +
         kFiltroValor;
@@ -223,8 +228,7 @@ void ANULACAO_ESTORNO_REC_ARREC_BCO(Aplic2013 &g)
         u" AS CCBCO_NUMERO, A.DTLAN AS AERAB_DATA, A.NLANC AS AERAB_NUMSEQUENCIAL, A.HISTO AS AERAB_MOTIVO, "
         u"%1 AS ESPRC_CODIGO, CAST(SUM(A.VAREC) * -1 AS VARCHAR(24)) AS RCARB_VALBANCO, %2 AS NIVEL"_s;
     const QString origem =
-        u"FROM RECEIT A INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
-        u"LEFT JOIN RECEIT D ON D.NLANC = A.NLANC_ANULA INNER JOIN DESCON C ON C.CONTA = D.CONTA "
+        kEntradas + kAnulado +
         u"CROSS JOIN CADCLI Z WHERE B.EXTRA = 'N' AND NOT C.BALCO LIKE '3111%' AND A.VAREC < 0 "
         u"AND A.NLANC_ANULA IS NOT NULL"_s;
     const FragmentoSQL s = porNiveis(
@@ -278,10 +282,8 @@ void ANULACAO_ESTORNO_REC_ARREC_OTR(Aplic2013 &g)
     g.ArqAplic(kEspecificacao);
     const QString colunas = u"B.EMPRESA, A.DTLAN AS RCARB_DATA, D.DTLAN AS AERAO_DATA, %1 AS CODRE, "
                             u"CAST(SUM(A.VAREC) * -1 AS VARCHAR(24)) AS RCARB_VALBANCO"_s;
-    const QString origem =
-        u"FROM RECEIT A INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
-        u"LEFT JOIN RECEIT D ON D.NLANC = A.NLANC_ANULA INNER JOIN DESCON C ON C.CONTA = D.CONTA "
-        u"WHERE B.EXTRA = 'N' AND C.BALCO LIKE '3111%' AND A.NLANC_ANULA IS NOT NULL"_s;
+    const QString origem = kEntradas + kAnulado +
+                           u"WHERE B.EXTRA = 'N' AND C.BALCO LIKE '3111%' AND A.NLANC_ANULA IS NOT NULL"_s;
     const FragmentoSQL s = porNiveis(g, colunas, origem, u"1, 2, 3, 4"_s, u"1, 2, 3, 4"_s);
     a.gravar(s, [&](const ConsultaGeral &q, int r) {
         const QString codigo = Consultas::ProcuraReceitaManual(g, campo(q, u"CODRE"_s), r);
@@ -352,9 +354,9 @@ void UG_RECEITA(Aplic2013 &g)
         return;
     FragmentoSQL s{u"SELECT C.EMPRESA, C.COD_TCE AS UG_CODIGO, B.CODRE AS ESPRC_CODIGO, "
                    u"EXTRACT(MONTH FROM A.DTLAN) AS UGREC_MESREFERENCIA, "
-                   u"CAST(SUM(A.VAREC) AS VARCHAR(24)) AS UGREC_VALOR "
-                   u"FROM RECEIT A INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
-                   u"INNER JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA WHERE B.EXTRA = 'N' AND "_s +
+                   u"CAST(SUM(A.VAREC) AS VARCHAR(24)) AS UGREC_VALOR "_s +
+                       kEntradas +
+                       u"INNER JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA WHERE B.EXTRA = 'N' AND "_s +
                        kUnidadesGestoras + u" AND "_s,
                    {}};
     s += Fonte::noMesDoBanco(g, u"A.DTLAN"_s);
