@@ -252,8 +252,11 @@ void TRANSFERENCIA_BANCARIA(Aplic2013 &g)
             u"WHERE ORIG.BALCO NOT LIKE '3111%' AND DEST.BALCO NOT LIKE '3111%' AND "_s,
         {}};
     s += Fonte::noMesDoBanco(g, u"A.DTLAN"_s);
-    s +=
-        u" GROUP BY 1,2,3,4,5,6,7,8,9,10,11, A.CONTAORIGEM, A.CONTADESTINO ORDER BY 1,2,3,4,5,6,7,8,9,10,11"_s;
+    s += u" GROUP BY A.NTRANSF, ORIG.EMPRESA, ORIG.BANCO, ORIG.AGENCIA, ORIG.CONTAC, A.CONTAORIGEM, "
+         u"ORIG.CLASSPI, "
+         u"ORIG.BALCO, DEST.BANCO, DEST.AGENCIA, DEST.CONTAC, A.CONTADESTINO, DEST.CLASSPI, DEST.BALCO, "
+         u"A.DTLAN "
+         u"ORDER BY 1,2,3,4,5,6,7,8,9,10,11"_s;
     a.gravar(s, [&](const ConsultaGeral &q, int r) {
         const QString tipoOrigem = Consultas::AchaTipoContaContabil(campo(q, u"CCBCO_TIPOORIGEM"_s));
         const QString tipoDestino = Consultas::AchaTipoContaContabil(campo(q, u"CCBCO_TIPODESTINO"_s));
