@@ -564,14 +564,16 @@ void AGENCIA(Aplic2013 &g)
     const Bancos bancos(g);
     FragmentoSQL s{u"SELECT DISTINCT B.EMPRESA, B.BANCO AS BCO_CODIGO, A.AGENCIA AS AGN_CODIGO, "
                    u"SUBSTRING(A.NOMEAGENCIA FROM 1 FOR 50) AS AGN_NOME FROM AGENCIA A "
-                   u"INNER JOIN DESCON B ON B.AGENCIA = A.AGENCIA WHERE B.BANCO <> '000'"_s,
+                   u"INNER JOIN DESCON B ON B.AGENCIA = A.AGENCIA"_s,
                    {}};
-    // In the month, only the agencies of the accounts that moved in it.
+    // In the month, only the agencies of the accounts that moved in it: the month's accounts are
+    // read once (a subquery per account would read the journal again for each).
     if (g.noGrupo(Grupos::Grupo::Mensal))
-        s += FragmentoSQL{u" AND B.CONTA IN (SELECT CONDIA_TCE.CONTA FROM CONDIA_TCE WHERE "
-                          u"EXTRACT(YEAR FROM CONDIA_TCE.DATAE) = "_s +
-                              Fonte::anoDoBanco() + u" AND EXTRACT(MONTH FROM CONDIA_TCE.DATAE) = ?)"_s,
-                          {g.Mes.toInt()}};
+        s += FragmentoSQL{
+            u" INNER JOIN (SELECT DISTINCT C.CONTA FROM CONDIA_TCE C WHERE C.DATAE BETWEEN ? AND ?) M "
+            u"ON M.CONTA = B.CONTA"_s,
+            {primeiroDiaDoMes(g), ultimoDiaDoMes(g)}};
+    s += u" WHERE B.BANCO <> '000'"_s;
     s += u" ORDER BY 1, 2, 3"_s;
     a.gravar(s, [&](const ConsultaGeral &q, int r) {
         const QString agencia = campo(q, u"AGN_CODIGO"_s);
