@@ -80,7 +80,7 @@ class TstTesouraria : public QObject
     }
 
     /// A treasury entry: money out (`debito`) and in (`credito`) of an account.
-    bool tesouraria(int c, const QDate &data, const QString &debito, const QString &credito)
+    bool tesouraria(int c, const QDate &data, const QVariant &debito, const QVariant &credito)
     {
         return inserir("ORDCAI",
                        {{u"CONTA"_s, c}, {u"DTLAN"_s, data}, {u"DEBIT"_s, debito}, {u"CREDI"_s, credito}});
@@ -247,7 +247,7 @@ private slots:
         QTest::addColumn<QString>("mes");
         QTest::addColumn<QStringList>("esperado");
         // The opening: month 99, no movement, the balance of the entries of 01.01 (both accounts
-        // were still open).
+        // were still open), even where the day has credits only.
         QTest::newRow("carga inicial") << int(Grupos::Grupo::CargaInicial) << QString()
                                        << QStringList{u"7|99|0.00|0.00|1000.00"_s, u"8|99|0.00|0.00|10.00"_s};
         // The month's movement and the balance of the year up to its end; the account closed in
@@ -266,7 +266,8 @@ private slots:
         QVERIFY(conta(8, u"104"_s, u"0099"_s, QDate(2012, 1, 1), {{u"DATA_ENCERRA"_s, QDate(2013, 2, 28)}}));
         QVERIFY(conta(9, u"000"_s, kNulo.toString(), QDate(2012, 1, 1), {{u"BALCO"_s, u"31110100000"_s}}));
         QVERIFY(tesouraria(7, QDate(2012, 12, 20), u"0"_s, u"5000"_s));
-        QVERIFY(tesouraria(7, QDate(2013, 1, 1), u"0"_s, u"1000"_s));
+        // No debit at all on the opening day: the balance is still the credit.
+        QVERIFY(tesouraria(7, QDate(2013, 1, 1), kNulo, u"1000"_s));
         QVERIFY(tesouraria(7, QDate(2013, 2, 10), u"100"_s, u"50"_s));
         QVERIFY(tesouraria(7, QDate(2013, 3, 5), u"30.10"_s, u"200.20"_s));
         QVERIFY(tesouraria(7, QDate(2013, 4, 4), u"0"_s, u"999"_s));
