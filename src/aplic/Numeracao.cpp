@@ -13,12 +13,6 @@ const QString kResolverContratos = u"Módulo Contas > Cadastros Auxiliares > 12 
 const QString kResolverAditamentos =
     u"Módulo Contas > Cadastros Auxiliares > 12 - Contratos > Aba Aditamentos"_s;
 
-/// Year and month of a date column as text ("201305"), compared as text with the period.
-QString anoMes(const QString &coluna)
-{
-    return u"EXTRACT(YEAR FROM "_s + coluna + u")||LPAD(EXTRACT(MONTH FROM "_s + coluna + u"), 2, '0')"_s;
-}
-
 /// The amendment register of an instrument and how its rows are tied to it.
 struct Aditamentos
 {
@@ -109,6 +103,11 @@ NumeroInstrumento numerar(Aplic2013 &g, const QString &natureza, bool mostraErro
 }
 
 } // namespace
+
+QString anoMes(const QString &coluna)
+{
+    return u"EXTRACT(YEAR FROM "_s + coluna + u")||LPAD(EXTRACT(MONTH FROM "_s + coluna + u"), 2, '0')"_s;
+}
 
 QString periodo(const Aplic2013 &g)
 {

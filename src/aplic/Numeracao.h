@@ -51,6 +51,10 @@ struct NumeroInstrumento
 /// "Carga Inicial", where `Mes` is "99").
 QString periodo(const Aplic2013 &g);
 
+/// The year and month of a date column as one text ("201305"), an SQL expression to compare as
+/// text with `periodo`; null for a null date.
+QString anoMes(const QString &coluna);
+
 /// The select-list columns CONT_NUMADITIVO and CONT_NATUREZA, each followed by a comma, for a
 /// query in which the contract table is `CT`. The amendment that counts is the latest launched
 /// (CONTRATOSADITAMENTO.DTLAN) of those whose launch month is not after the period and whose end
