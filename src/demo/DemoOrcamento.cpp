@@ -8,6 +8,7 @@
 #include "platform/DataSet.h"
 
 #include <QDate>
+#include <QSet>
 
 namespace Demo {
 
@@ -402,6 +403,39 @@ void preencherPrevisao(QSqlDatabase db, int escala)
     }
 }
 
+/// The court's revenue accounts (CONPLA_TCE, "4" and the code's digits) of every level of the
+/// forecast's revenue codes, so that the revenue files translate them; an account the chart already
+/// holds is kept.
+void preencherContasReceita(QSqlDatabase db)
+{
+    QSqlQuery q(db);
+    executarDemo(q, QStringLiteral("SELECT BALCO FROM CONPLA_TCE"));
+    QSet<QString> existentes;
+    while (q.next())
+        existentes.insert(q.value(0).toString());
+    executarDemo(q, QStringLiteral("SELECT CODRE FROM PREREC WHERE NOT CODRE LIKE '9999%' ORDER BY CODRE"));
+    QStringList codigos;
+    while (q.next())
+        codigos << q.value(0).toString();
+    Insercao conta(db, QStringLiteral("CONPLA_TCE"),
+                   {QStringLiteral("BALCO"), QStringLiteral("TITCO"), QStringLiteral("D_C"),
+                    QStringLiteral("TIPO"), QStringLiteral("GRUPO")});
+    auto contaDe = [](const QString &prefixo) {
+        return QString(u'4' + QString(prefixo).remove(u'.')).leftJustified(11, u'0', true);
+    };
+    for (const QString &codigo : std::as_const(codigos)) {
+        const QString analitica = contaDe(codigo);
+        for (const int nivel : {1, 2, 3, 4, 7, 10, 13}) {
+            const QString balco = contaDe(codigo.left(nivel));
+            if (existentes.contains(balco))
+                continue;
+            existentes.insert(balco);
+            conta(balco, QStringLiteral("RECEITA ") + codigo.left(nivel), "C", balco == analitica ? "A" : "S",
+                  "O");
+        }
+    }
+}
+
 } // namespace
 
 void preencherOrcamento(QSqlDatabase db, int ano, int escala)
@@ -411,6 +445,7 @@ void preencherOrcamento(QSqlDatabase db, int ano, int escala)
     preencherPlano(db, ano);
     preencherCreditos(db, ano, escala);
     preencherPrevisao(db, escala);
+    preencherContasReceita(db);
 }
 
 QString gravarExecucaoPlano(QSqlDatabase db, int ano, const QString &arquivo)
