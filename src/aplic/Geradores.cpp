@@ -10,7 +10,7 @@ namespace {
 // The domains whose generators are built, in any order.
 using Dominio = std::span<const Gerador> (*)();
 constexpr Dominio kDominios[] = {
-    &controle, &contabil, &contrato, &despesa, &cadastro, &orcamento, &planejamento, &receita,
+    &controle, &contabil, &contrato, &despesa, &cadastro, &orcamento, &planejamento, &receita, &tesouraria,
 };
 
 struct Registro
