@@ -101,6 +101,11 @@ void preencherReceita(QSqlDatabase db, int ano, int escala);
 /// schedule of transfers, agencies and the non-official banks.
 void preencherTesouraria(QSqlDatabase db, int ano, int escala);
 
+/// The court's revenue accounts (CONPLA_TCE, "4" and the code's digits) of every level of the
+/// forecast's and the budgetary revenue records' codes, so that the revenue files translate them;
+/// an account the chart already holds is kept. Runs once the revenue records are all in.
+void preencherContasReceita(QSqlDatabase db);
+
 /// The plan's execution percentages typed for the three four-month periods of the working year,
 /// written as the PPA execution screen keeps them (`arquivo`: PPAExecucao.XML of the year's
 /// folder). Empty when written, else what failed.

@@ -403,9 +403,8 @@ void preencherPrevisao(QSqlDatabase db, int escala)
     }
 }
 
-/// The court's revenue accounts (CONPLA_TCE, "4" and the code's digits) of every level of the
-/// forecast's revenue codes, so that the revenue files translate them; an account the chart already
-/// holds is kept.
+} // namespace
+
 void preencherContasReceita(QSqlDatabase db)
 {
     QSqlQuery q(db);
@@ -413,7 +412,8 @@ void preencherContasReceita(QSqlDatabase db)
     QSet<QString> existentes;
     while (q.next())
         existentes.insert(q.value(0).toString());
-    executarDemo(q, QStringLiteral("SELECT CODRE FROM PREREC WHERE NOT CODRE LIKE '9999%' ORDER BY CODRE"));
+    executarDemo(q, QStringLiteral("SELECT CODRE FROM PREREC WHERE NOT CODRE LIKE '9999%' UNION SELECT CODRE "
+                                   "FROM RECDIS WHERE EXTRA = 'N' AND NOT CODRE LIKE '9999%' ORDER BY 1"));
     QStringList codigos;
     while (q.next())
         codigos << q.value(0).toString();
@@ -436,8 +436,6 @@ void preencherContasReceita(QSqlDatabase db)
     }
 }
 
-} // namespace
-
 void preencherOrcamento(QSqlDatabase db, int ano, int escala)
 {
     preencherTabelas(db, ano);
@@ -445,7 +443,6 @@ void preencherOrcamento(QSqlDatabase db, int ano, int escala)
     preencherPlano(db, ano);
     preencherCreditos(db, ano, escala);
     preencherPrevisao(db, escala);
-    preencherContasReceita(db);
 }
 
 QString gravarExecucaoPlano(QSqlDatabase db, int ano, const QString &arquivo)

@@ -368,7 +368,9 @@ private slots:
         // Credit changes outside the approved budget: in March a special credit for organ 05 and a
         // new element of the approved action; in April another unit of organ 05 (moved in March
         // 2012 too, which is not the working year); in March an allocation that has an approved
-        // amount of its own and an extra-budgetary one, neither of them created by the change.
+        // amount of its own and an extra-budgetary one, neither of them created by the change (the
+        // actions and their products still count the first: it is outside the approved budget and
+        // moved in the month).
         QVERIFY(criada(
             10, classificacao(u"05"_s, u"01"_s, u"27"_s, u"812"_s, u"0099"_s, u"1050"_s, u"4.4.90.51.00"_s),
             QDate(2013, 3, 15)));
@@ -529,7 +531,8 @@ private slots:
         QTest::newRow("Mensal 03: as ações das dotações criadas no mês")
             << mensal() << u"03"_s << u"1"_s
             << QStringList{u"02010|0004|2|MANUTENÇÃO DA ATENÇÃO BÁSICA|02|2010"_s,
-                           u"01050|0099|1|CONSTRUÇÃO DE QUADRA|05|1050"_s}
+                           u"01050|0099|1|CONSTRUÇÃO DE QUADRA|05|1050"_s,
+                           u"01050|0099|1|CONSTRUÇÃO DE QUADRA|06|1050"_s}
             << QStringList();
         QTest::newRow("Mensal 02: nada, sem erro")
             << mensal() << u"02"_s << u"1"_s << QStringList() << QStringList();

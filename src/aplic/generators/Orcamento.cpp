@@ -34,13 +34,22 @@ bool mensal(const Aplic2013 &g)
     return g.noGrupo(Grupos::Grupo::Mensal);
 }
 
-/// The allocation `A` of DESDIS was created by a credit change of the month: it has no approved
-/// amount and a credit change (DESALD) dated in the run's month of the financial year.
-FragmentoSQL criadaNoMes(const Aplic2013 &g)
+/// The allocation `A` of DESDIS has a credit change (DESALD) dated in the run's month of the
+/// financial year.
+FragmentoSQL movidaNoMes(const Aplic2013 &g)
 {
-    FragmentoSQL f{u"A.DOTAC = 0 AND A.FICHA IN (SELECT Y.FICHA FROM DESALD Y WHERE "_s, {}};
+    FragmentoSQL f{u"A.FICHA IN (SELECT Y.FICHA FROM DESALD Y WHERE "_s, {}};
     f += Fonte::noMesDoBanco(g, u"Y.DTLAN"_s);
     f += u")"_s;
+    return f;
+}
+
+/// The allocation `A` of DESDIS was created by a credit change of the month: it has no approved
+/// amount and was moved in the month.
+FragmentoSQL criadaNoMes(const Aplic2013 &g)
+{
+    FragmentoSQL f{u"A.DOTAC = 0 AND "_s, {}};
+    f += movidaNoMes(g);
     return f;
 }
 
@@ -177,7 +186,7 @@ void PRODUTO_UNIDADE_MEDIDA(Aplic2013 &g)
     if (mensal(g)) {
         s += u"FROM DESDIS A INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV WHERE NOT EXISTS (SELECT 1 "
              "FROM DESORC Z WHERE Z.FICHA = A.FICHA) AND "_s;
-        s += criadaNoMes(g);
+        s += movidaNoMes(g);
     } else {
         s +=
             u"FROM PPA_ACOES A INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV INNER JOIN PPA_PROGRAMA C "
@@ -254,7 +263,7 @@ void PROJETO_ATIVIDADE(Aplic2013 &g)
             u"SELECT DISTINCT A.PROGRAMA AS PRG_CODIGO, "_s + colunas +
             u"FROM DESDIS A INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV WHERE NOT EXISTS (SELECT 1 "
             "FROM DESORC Z WHERE Z.FICHA = A.FICHA) AND "_s;
-        s += criadaNoMes(g);
+        s += movidaNoMes(g);
     } else {
         s.sql =
             u"SELECT DISTINCT C.PROGRAMA AS PRG_CODIGO, "_s + colunas +
