@@ -38,5 +38,6 @@ std::span<const Gerador> orcamento();
 std::span<const Gerador> planejamento();
 std::span<const Gerador> receita();
 std::span<const Gerador> tesouraria();
+std::span<const Gerador> licitacao();
 
 } // namespace Geradores

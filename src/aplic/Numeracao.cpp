@@ -156,6 +156,21 @@ QString PreparaSQL_MLIC_CODIGO(QStringView licitacao, QStringView modalidade)
            u"PREGÃO ELETRÔNICO' THEN '13' ELSE '08' END"_s;
 }
 
+QString colunasChaveLicitacao(QStringView cadlic, QStringView cadlicitacao)
+{
+    const QString a = cadlic.toString() + u'.';
+    return u"CASE WHEN (SELECT CADCLI.TCEMT_NUMLIC FROM CADCLI) = 'M' THEN SUBSTRING("_s +
+           cadlicitacao.toString() + u".LICITACAO FROM 1 FOR 10) ELSE SUBSTRING("_s + a +
+           u"PROCLIC FROM 1 FOR 6) END AS PLIC_NUMERO, EXTRACT(YEAR FROM "_s + a +
+           u"DATAE) AS ANOLICITACAO, "_s + PreparaSQL_MLIC_CODIGO(cadlic, QString(a + u"LICIT"_s)) +
+           u" AS MLIC_CODIGO"_s;
+}
+
+QString numeroLicitacao(const QString &numero, const QString &ano)
+{
+    return Funcoes::Ret(u"S", Funcoes::StrZero(11, numero) + u'/' + ano.trimmed(), 16);
+}
+
 QString parteNumero(const QString &texto)
 {
     // The first item of the text read as a list delimited by "/" (blanks also separate items).

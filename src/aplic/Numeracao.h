@@ -87,6 +87,19 @@ QString PreparaSQL_PLIC_NUMERO(QStringView alias);
 /// expression without a name.
 QString PreparaSQL_MLIC_CODIGO(QStringView licitacao, QStringView modalidade);
 
+/// The select-list columns of a tender's court key, for a query in which the tender table is
+/// `cadlic` and its numbering by modality `cadlicitacao`: PLIC_NUMERO (the first ten characters of
+/// the number by modality when CADCLI.TCEMT_NUMLIC is 'M', else the first six of PROCLIC),
+/// ANOLICITACAO (the year of the notice) and MLIC_CODIGO (PreparaSQL_MLIC_CODIGO of the tender's
+/// own modality text), separated by commas and with no comma after the last. Every procurement
+/// file names its tender with these.
+QString colunasChaveLicitacao(QStringView cadlic, QStringView cadlicitacao);
+
+/// The court's tender number from PLIC_NUMERO and ANOLICITACAO as those columns give them: the
+/// number's digits zero-padded to eleven places, "/" and the year, cut to 16 ("A-15" of 2013
+/// gives 00000000015/2013).
+QString numeroLicitacao(const QString &numero, const QString &ano);
+
 /// The contract numbers of the current row from CONT_NUMERO and CONT_NUMADITIVO; `NatContrato` is
 /// the row's nature. With `MostraErro` the problems are logged; a missing number is empty. The
 /// numbers are also left in `VarContNumero` and `VarContNumAdit`.
