@@ -1171,6 +1171,7 @@ void preencherTudo(QSqlDatabase db, int ano, int escala)
     preencherCadastro(db, ano, escala);
     preencherReceita(db, ano, escala);
     preencherTesouraria(db, ano, escala);
+    preencherLicitacao(db, ano, escala);
     preencherContasReceita(db);
     tiparDocumentosDeNotas(db, ano);
 }

@@ -81,10 +81,10 @@ public:
         // The label the statements' trace carries: the decision for the first tender of the date.
         QString rotulo = m_permitido ? u" - Agrupamento por Itens (NÃO Global)"_s : u" - Por Item"_s;
         bool lido = false;
-        g.Consulta(u"SELECT C.NUMLIC, "_s + global(u"C"_s) + u" AS GLOBAL, "_s + lotesCompletos(u"C"_s) +
+        g.Consulta(u"SELECT C.NUMLIC, "_s + global(u"C"_s) + u" AS JULGADAGLOBAL, "_s + lotesCompletos(u"C"_s) +
                        u" AS COMLOTE FROM CADLIC C WHERE C.DTENVIO_TCE = ? ORDER BY C.NUMLIC"_s,
                    {Checagens::dataPonto(g.DTemp)}, [&](const ConsultaGeral &c) {
-                       if (lido || campo(c, u"GLOBAL"_s) != u"1"_s)
+                       if (lido || campo(c, u"JULGADAGLOBAL"_s) != u"1"_s)
                            return;
                        rotulo = campo(c, u"COMLOTE"_s) == u"1"_s ? u" - Global (por Lote)"_s
                                                                  : u" - Global (NÃO é por Lote)"_s;
@@ -118,7 +118,7 @@ private:
                u".NUMLIC AND Z.LOTELIC IS NULL) THEN 0 ELSE 1 END)"_s;
     }
 
-    bool m_permitido = true;
+    bool m_permitido = false;
 };
 
 /// The text of the tender number and year a message names: "00000000012/2013".
@@ -716,9 +716,9 @@ void camposParticipacao(Aplic2013 &g, Licitacoes &l, DataSet &ds, const Consulta
     const QString numlic = campo(q, u"NUMLIC"_s);
     const Licitacoes::Lote lote = l.lote(numlic, campo(q, u"PLICLOTE_NUMEROLOTE"_s), r);
     ds.setString(u"PLIC_Situacao", Ret(u"I", l.situacao(numlic, campo(q, u"PLIC_NUMERO"_s), r), 0));
-    const QString vencedor = campo(q, u"VENCEDOR"_s);
-    const QString habilitado = campo(q, u"HABILITADO"_s);
-    const QString tipoValor = campo(q, u"TIPOVALOR"_s);
+    const QString vencedor = campo(q, u"VENCEDOR"_s).trimmed();
+    const QString habilitado = campo(q, u"HABILITADO"_s).trimmed();
+    const QString tipoValor = campo(q, u"TIPOVALOR"_s).trimmed();
     ds.setString(u"PLICLOTE_NumeroLote", Ret(u"I", lote.numeroLote, 0));
     ds.setString(u"CG_Identificacao",
                  Ret(u"S", Funcoes::MascaraCnpjCpfCei(campo(q, u"CG_IDENTIFICACAO"_s)), 20));
