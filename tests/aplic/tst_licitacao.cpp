@@ -440,6 +440,24 @@ private slots:
                         "> Licitações > Itens por Lote. Verifique se o lote foi informado nos Itens."_s});
     }
 
+    void loteForaDoIntervaloNaoInterrompe()
+    {
+        Ambiente a;
+        QVERIFY(a.valido());
+        QVERIFY(a.inserir("CADUNIMEDIDA", {{u"SIGLA"_s, u"UN"_s}, {u"TCEMT_COD"_s, u"1"_s}}));
+        QVERIFY(a.produto(u"P1"_s, u"UN"_s));
+        QVERIFY(a.licitacao(1, u"000001/13"_s, u"PREGÃO PRESENCIAL"_s));
+        QVERIFY(a.item(1, 1, u"9999999999"_s));
+        QVERIFY(a.publicacao(1, QDate(2013, 3, 5), 1));
+        a.tempestivos();
+        // The lot that does not fit the court's integer is logged against its row; the run goes on.
+        QCOMPARE(a.gerar("ITEM_PROC_LICIT"), QString());
+        QCOMPARE(a.log(),
+                 QStringList{u"ERRO|ITEM_PROC_LICIT.XML|1|Número do Lote \"9999999999\" da Licitação "
+                             "inválido.|Corrija o número do Lote em Compras > 04-Licitações > 04.03-Itens do "
+                             "Lote"_s});
+    }
+
     void participacao_data()
     {
         QTest::addColumn<bool>("vencedor");

@@ -81,7 +81,8 @@ public:
         // The label the statements' trace carries: the decision for the first tender of the date.
         QString rotulo = m_permitido ? u" - Agrupamento por Itens (NÃO Global)"_s : u" - Por Item"_s;
         bool lido = false;
-        g.Consulta(u"SELECT C.NUMLIC, "_s + global(u"C"_s) + u" AS JULGADAGLOBAL, "_s + lotesCompletos(u"C"_s) +
+        g.Consulta(u"SELECT C.NUMLIC, "_s + global(u"C"_s) + u" AS JULGADAGLOBAL, "_s +
+                       lotesCompletos(u"C"_s) +
                        u" AS COMLOTE FROM CADLIC C WHERE C.DTENVIO_TCE = ? ORDER BY C.NUMLIC"_s,
                    {Checagens::dataPonto(g.DTemp)}, [&](const ConsultaGeral &c) {
                        if (lido || campo(c, u"JULGADAGLOBAL"_s) != u"1"_s)
@@ -369,7 +370,7 @@ void PROC_LICIT_ABERTURA_RETIFIC(Aplic2013 &g)
     const QString parecer =
         u"(SELECT FIRST 1 PL.%1 FROM PARECERLIC PL WHERE PL.NUMLIC = A.NUMLIC AND PL.SESSAO = "
         "(SELECT MAX(S.SESSAO) FROM CADLIC_SESSAO S WHERE S.NUMLIC = A.NUMLIC) AND "
-        "COALESCE(PL.PARECER, '') <> 'T' ORDER BY PL.CODPARECER)"_s;
+        "PL.PARECER <> 'T' ORDER BY PL.CODPARECER)"_s;
     FragmentoSQL s{
         u"SELECT DISTINCT COALESCE(A.EMPRESA, (SELECT CADCLI.EMPRESA FROM CADCLI)) AS EMPRESA, A.NUMLIC, "_s +
             Numeracao::colunasChaveLicitacao(u"A", u"E") +
@@ -840,11 +841,11 @@ void COMISSAO_PROC_LICIT(Aplic2013 &g)
         return;
     FragmentoSQL s{
         u"SELECT DISTINCT A.PORTARIA AS CMPLIC_NUMPORTARIA, EXTRACT(YEAR FROM A.DATA) AS ANOPORTARIA, "
-        "A.DATA AS CMPLIC_DATAPORTARIA, A.CODCOMISS FROM COMISSAO A INNER JOIN LICITCOMISS B ON "
+        "A.DATA AS CMPLIC_DATAPORTARIA FROM COMISSAO A INNER JOIN LICITCOMISS B ON "
         "B.CODCOMISS = A.CODCOMISS INNER JOIN CADLIC C ON C.NUMLIC = B.NUMLIC"_s,
         {}};
     s += enviadas(g, u"C"_s);
-    s += u"ORDER BY A.CODCOMISS"_s;
+    s += u"ORDER BY 3, 1"_s;
     a.gravar(s, [&](const ConsultaGeral &q, int r) {
         DataSet &ds = a.ds;
         const QString sequencia = Funcoes::IntZero(5, r);
