@@ -114,19 +114,6 @@ struct Ambiente : AmbienteGeracao
                orcada(u"1112.08.00.00"_s, 1) && orcada(u"1721.01.02.00"_s, 2) &&
                orcada(u"9999.99.99.99"_s, 1);
     }
-
-    /// The records of a file as "field|field|..." of the fields named.
-    static QStringList linhas(const DataSet &ds, const QStringList &campos)
-    {
-        QStringList l;
-        for (int i = 0; i < ds.recordCount(); ++i) {
-            QStringList v;
-            for (const QString &c : campos)
-                v << ds.row(i).asString(c);
-            l << v.join(u'|');
-        }
-        return l;
-    }
 };
 
 const QString kResolverOrcamento = QStringLiteral("Orçamento > Parâmetros > Orçamentário");

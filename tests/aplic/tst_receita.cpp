@@ -135,19 +135,6 @@ class TstReceita : public QObject
         return r;
     }
 
-    /// Chosen fields of every record, joined by "|".
-    static QStringList registros(const DataSet &ds, const QStringList &campos)
-    {
-        QStringList r;
-        for (int i = 0; i < ds.recordCount(); ++i) {
-            QStringList v;
-            for (const QString &c : campos)
-                v << ds.row(i).asString(c);
-            r << v.join(u'|');
-        }
-        return r;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -230,7 +217,8 @@ private slots:
         QVERIFY(entrada(receita(u"1112.02.00.00"_s, 1, u"S"_s), 5, u"99.00"_s, 1) > 0);
         QVERIFY(entrada(receita(u"1112.02.00.00"_s), 5, u"98.00"_s, 1, kNulo, u"FEVEREIRO"_s, 2) > 0);
         const DataSet ds = gerar("RECEITA_ARRECADADA_BCO");
-        QCOMPARE(registros(ds, {u"ESPRC_Codigo"_s, u"RCARB_Data"_s, u"RCARB_ValBanco"_s}), esperado);
+        QCOMPARE(AmbienteGeracao::linhas(ds, {u"ESPRC_Codigo"_s, u"RCARB_Data"_s, u"RCARB_ValBanco"_s}),
+                 esperado);
         const QStringList l = log();
         for (const QString &a : avisos)
             QVERIFY2(l.contains(a), qPrintable(a + u"\n"_s + l.join(u'\n')));
@@ -319,7 +307,8 @@ private slots:
         QVERIFY(exec(u"DELETE FROM RECTAB WHERE CODRE = '1199.00.00.00'"_s));
         QVERIFY(entrada(semCodigo, 9, u"1.00"_s, 2) > 0);
         const DataSet ds = gerar("RECEITA_ARRECADADA_OUTROS");
-        QCOMPARE(registros(ds, {u"ESPRC_Codigo"_s, u"RCARO_Data"_s, u"RCARO_Tipo"_s, u"RCARO_Valor"_s}),
+        QCOMPARE(AmbienteGeracao::linhas(
+                     ds, {u"ESPRC_Codigo"_s, u"RCARO_Data"_s, u"RCARO_Tipo"_s, u"RCARO_Valor"_s}),
                  esperado);
         QCOMPARE(g->ErrosGeral, 0);
     }
@@ -341,7 +330,7 @@ private slots:
 
         const DataSet ds = gerar("ANULACAO_ESTORNO_REC_ARREC_BCO");
         const QString a = QString::number(anulacao), o = QString::number(outra);
-        QCOMPARE(registros(ds, {u"ESPRC_Codigo"_s, u"AERAB_NumSequencial"_s, u"AERAB_Valor"_s}),
+        QCOMPARE(AmbienteGeracao::linhas(ds, {u"ESPRC_Codigo"_s, u"AERAB_NumSequencial"_s, u"AERAB_Valor"_s}),
                  (QStringList{
                      u"1.0.0.0.00.00.00|"_s + a + u"|50.00"_s, u"1.0.0.0.00.00.00|"_s + o + u"|10.00"_s,
                      u"1.1.0.0.00.00.00|"_s + a + u"|50.00"_s, u"1.1.0.0.00.00.00|"_s + o + u"|10.00"_s,
@@ -425,7 +414,7 @@ private slots:
         QVERIFY(diario(1, 4, "41921060000", "9.00", 10));
         g->Entidade = entidade;
         const DataSet ds = gerar("RECEITA_RESSARCIMENTO");
-        QCOMPARE(registros(ds, {u"ECTCE_Codigo"_s, u"TMC_Codigo"_s, u"RR_Valor"_s}), esperado);
+        QCOMPARE(AmbienteGeracao::linhas(ds, {u"ECTCE_Codigo"_s, u"TMC_Codigo"_s, u"RR_Valor"_s}), esperado);
         AmbienteGeracao::confere(ds, 0,
                                  {{"MCC_Data", u"31/03/2013"_s},
                                   {"RR_NumSequencial", u"0"_s},
@@ -466,8 +455,8 @@ private slots:
         QVERIFY(entrada(receita(u"1112.02.00.00"_s, 3, u"S"_s), 5, u"80.00"_s, 1) > 0);
         g->Entidade = entidade;
         const DataSet ds = gerar("UG_RECEITA");
-        QStringList lidos =
-            registros(ds, {u"UG_Codigo"_s, u"ESPRC_Codigo"_s, u"UGREC_MesReferencia"_s, u"UGREC_Valor"_s});
+        QStringList lidos = AmbienteGeracao::linhas(
+            ds, {u"UG_Codigo"_s, u"ESPRC_Codigo"_s, u"UGREC_MesReferencia"_s, u"UGREC_Valor"_s});
         QCOMPARE(lidos, (QStringList{esperado[2], esperado[0], esperado[1]}));
     }
 

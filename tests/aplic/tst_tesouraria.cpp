@@ -130,19 +130,6 @@ class TstTesouraria : public QObject
         return AmbienteGeracao::coluna(ds, campo);
     }
 
-    /// Some fields of every record, "a|b|c" per record.
-    static QStringList linhas(const DataSet &ds, const QStringList &campos)
-    {
-        QStringList r;
-        for (int i = 0; i < ds.recordCount(); ++i) {
-            QStringList l;
-            for (const QString &c : campos)
-                l << ds.row(i).asString(c);
-            r << l.join(u'|');
-        }
-        return r;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -277,8 +264,8 @@ private slots:
         frame(Grupos::Grupo(grupo), mes);
         const DataSet ds = gerar("MOVIMENTO_BANCO");
         QCOMPARE(log(), QStringList());
-        QCOMPARE(linhas(ds, {u"CCBCO_Numero"_s, u"MOVBC_MesReferencia"_s, u"MOVBC_ValDebito"_s,
-                             u"MOVBC_ValCredito"_s, u"MOVBC_Saldo"_s}),
+        QCOMPARE(AmbienteGeracao::linhas(ds, {u"CCBCO_Numero"_s, u"MOVBC_MesReferencia"_s,
+                                              u"MOVBC_ValDebito"_s, u"MOVBC_ValCredito"_s, u"MOVBC_Saldo"_s}),
                  esperado);
         QCOMPARE(coluna(ds, "CCBCO_Tipo"), QStringList(esperado.size(), u"1"_s));
     }
@@ -321,8 +308,8 @@ private slots:
         frame(Grupos::Grupo(grupo), mes);
         const DataSet ds = gerar("MOVIMENTO_CAIXA");
         QCOMPARE(log(), QStringList());
-        QCOMPARE(linhas(ds, {u"MOVCX_MesReferencia"_s, u"MOVCX_ValDebito"_s, u"MOVCX_ValCredito"_s,
-                             u"MOVCX_Saldo"_s}),
+        QCOMPARE(AmbienteGeracao::linhas(ds, {u"MOVCX_MesReferencia"_s, u"MOVCX_ValDebito"_s,
+                                              u"MOVCX_ValCredito"_s, u"MOVCX_Saldo"_s}),
                  esperado);
     }
 
@@ -401,8 +388,9 @@ private slots:
         g->Entidade = entidade;
         const DataSet ds = gerar("TRANSFERENCIA_FINANCEIRA_RLZD");
         QCOMPARE(log(), QStringList());
-        QCOMPARE(linhas(ds, {u"TTRF_Tipo"_s, u"TRFREAL_Cod_Entidade"_s, u"TRFREAL_NumSequencial"_s,
-                             u"TRFREAL_Valor"_s, u"TRFREAL_Competencia"_s}),
+        QCOMPARE(AmbienteGeracao::linhas(ds, {u"TTRF_Tipo"_s, u"TRFREAL_Cod_Entidade"_s,
+                                              u"TRFREAL_NumSequencial"_s, u"TRFREAL_Valor"_s,
+                                              u"TRFREAL_Competencia"_s}),
                  esperado);
         QCOMPARE(coluna(ds, "TRFREAL_Data").first(), u"05/03/2013"_s);
         QCOMPARE(coluna(ds, "TRFREAL_Finalidade").first(), u"REPASSE 1"_s);
@@ -493,7 +481,8 @@ private slots:
                             {{u"EMPRESA"_s, 1}, {u"STATUS"_s, u"À REPASSAR"_s}, {u"TOTAL"_s, u"5000"_s}}));
         }
         const DataSet ds = gerar("TRANSFERENCIA_FINANCEIRA_PRVST");
-        QCOMPARE(linhas(ds, {u"TTRF_Tipo"_s, u"TRFPREV_Cod_Entidade"_s, u"TRFPREV_Valor"_s}), esperado);
+        QCOMPARE(AmbienteGeracao::linhas(ds, {u"TTRF_Tipo"_s, u"TRFPREV_Cod_Entidade"_s, u"TRFPREV_Valor"_s}),
+                 esperado);
         QCOMPARE(log(), comCronograma
                             ? QStringList()
                             : QStringList{u"ERRO|Transferencia Financeira Prevista esta sem lançamento e é "
@@ -552,10 +541,11 @@ private slots:
         g->EdtNum = sequencia;
         const DataSet ds = gerar("CONCILIACAO_BANCARIA");
         QCOMPARE(log(), QStringList());
-        QCOMPARE(linhas(ds, {u"CNBCO_Sequencial"_s, u"CNBCO_TipoOcorrencia"_s, u"CNBCO_Data"_s,
-                             u"CNBCO_TipoDocumento"_s, u"CNBCO_NumeroDocumento"_s, u"CNBCO_Valor"_s,
-                             u"CNBCO_Descricao"_s}),
-                 esperado);
+        QCOMPARE(
+            AmbienteGeracao::linhas(ds, {u"CNBCO_Sequencial"_s, u"CNBCO_TipoOcorrencia"_s, u"CNBCO_Data"_s,
+                                         u"CNBCO_TipoDocumento"_s, u"CNBCO_NumeroDocumento"_s,
+                                         u"CNBCO_Valor"_s, u"CNBCO_Descricao"_s}),
+            esperado);
         QCOMPARE(coluna(ds, "CCBCO_Numero"), QStringList(esperado.size(), u"1"_s));
     }
 
@@ -599,7 +589,7 @@ private slots:
         frame(Grupos::Grupo(grupo), mes);
         const DataSet ds = gerar("BANCO_NAO_OFICIAL");
         QCOMPARE(log(), erros);
-        QCOMPARE(linhas(ds, {u"BCONOF_Codigo"_s, u"LEI_Numero"_s}), esperado);
+        QCOMPARE(AmbienteGeracao::linhas(ds, {u"BCONOF_Codigo"_s, u"LEI_Numero"_s}), esperado);
     }
 
     void agencia_data()
@@ -628,7 +618,7 @@ private slots:
         frame(Grupos::Grupo(grupo), mes);
         const DataSet ds = gerar("AGENCIA");
         QCOMPARE(log(), QStringList());
-        QCOMPARE(linhas(ds, {u"BCO_Codigo"_s, u"AGN_Codigo"_s, u"AGN_Nome"_s}), esperado);
+        QCOMPARE(AmbienteGeracao::linhas(ds, {u"BCO_Codigo"_s, u"AGN_Codigo"_s, u"AGN_Nome"_s}), esperado);
     }
 
     // The opening and the budget report the accounts opened up to the first day of the year;
@@ -668,8 +658,8 @@ private slots:
         frame(Grupos::Grupo(grupo), mes);
         const DataSet ds = gerar("CONTA_BANCARIA");
         QCOMPARE(log(), QStringList());
-        QCOMPARE(linhas(ds, {u"CCBCO_Numero"_s, u"CCBCO_DataAbertura"_s, u"CCBCO_NaturezaRecurso"_s,
-                             u"ECTCE_Codigo"_s}),
+        QCOMPARE(AmbienteGeracao::linhas(ds, {u"CCBCO_Numero"_s, u"CCBCO_DataAbertura"_s,
+                                              u"CCBCO_NaturezaRecurso"_s, u"ECTCE_Codigo"_s}),
                  esperado);
         AmbienteGeracao::confere(ds, 0,
                                  {{"BCO_Codigo", u"001"_s},

@@ -202,6 +202,19 @@ struct AmbienteGeracao
         return r;
     }
 
+    /// The named fields of every record of a file, one "field|field|..." text per record.
+    static QStringList linhas(const DataSet &ds, const QStringList &campos)
+    {
+        QStringList r;
+        for (int i = 0; i < ds.recordCount(); ++i) {
+            QStringList v;
+            for (const QString &c : campos)
+                v << ds.row(i).asString(c);
+            r << v.join(u'|');
+        }
+        return r;
+    }
+
     /// Compares fields of record `linha` with the expected texts (a failure names the field).
     static void confere(const DataSet &ds, int linha, const Campos &esperado)
     {
