@@ -10,8 +10,8 @@ namespace {
 // The domains whose generators are built, in any order.
 using Dominio = std::span<const Gerador> (*)();
 constexpr Dominio kDominios[] = {
-    &controle,  &contabil,     &contrato, &despesa,    &cadastro,
-    &orcamento, &planejamento, &receita,  &tesouraria, &licitacao,
+    &controle,     &contabil, &contrato,   &despesa,   &cadastro, &orcamento,
+    &planejamento, &receita,  &tesouraria, &licitacao, &divida,
 };
 
 struct Registro

@@ -39,5 +39,6 @@ std::span<const Gerador> planejamento();
 std::span<const Gerador> receita();
 std::span<const Gerador> tesouraria();
 std::span<const Gerador> licitacao();
+std::span<const Gerador> divida();
 
 } // namespace Geradores

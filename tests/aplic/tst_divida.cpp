@@ -1,0 +1,219 @@
+// The debt files on a real embedded database: the public-debt balances, the active-debt
+// registrations at every level of their revenue code and the execution files that are always
+// empty. Generated files are read back field by field.
+
+#include "aplic/Aplic2013.h"
+#include "aplic/Geradores.h"
+#include "aplic/Grupos.h"
+#include "support/AmbienteGeracao.h"
+
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const char *const kTabelas[] = {"TCEMT_INSCDIVTRIB", "TCEMT_INSCDIVNTRIB", "TCEMT_DIVIDASALDO",
+                                "TCEMT_DIVIDAPUBLICA", "DESFOR"};
+
+const QString kResolverNaoTributaria =
+    u"Módulo TCE - MT > Lançamento Manual > Dívida Ativa > Inscrição Dívida não Tributária "_s;
+
+} // namespace
+
+class TstDivida : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<AmbienteGeracao> m_amb;
+    Aplic2013 *g = nullptr;
+
+    bool exec(const QString &sql, const QVariantList &valores = {}) { return m_amb->executar(sql, valores); }
+    bool inserir(const char *tabela, const QVariantMap &valores) { return m_amb->inserir(tabela, valores); }
+
+    /// Registrations described as "CODRE|VALOR|DATA(yyyy-MM-dd)|TIPO|ANOREF"; the non-tax ones
+    /// get the debtor 7 and codes 1, 2, ...
+    bool inscricoes(const char *tabela, const QStringList &linhas, bool tributaria)
+    {
+        int codigo = 0;
+        for (const QString &l : linhas) {
+            const QStringList p = l.split(u'|');
+            QVariantMap v{{u"CODIGO"_s, ++codigo},
+                          {u"EMPRESA"_s, 1},
+                          {u"CODRE"_s, p[0]},
+                          {u"VALOR"_s, p[1]},
+                          {u"DATAINSCRICAO"_s, QDate::fromString(p[2], Qt::ISODate)},
+                          {u"ANOREF"_s, p[4]}};
+            if (tributaria)
+                v.insert(u"TIPO"_s, p[3]);
+            else
+                v.insert(u"CODIF"_s, p[3].toInt());
+            if (!inserir(tabela, v))
+                return false;
+        }
+        return true;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_amb = std::make_unique<AmbienteGeracao>();
+        QVERIFY(m_amb->valido());
+    }
+
+    void init()
+    {
+        for (const char *t : kTabelas)
+            QVERIFY(exec(u"DELETE FROM "_s + QString::fromLatin1(t)));
+        QVERIFY(exec(u"UPDATE CADCLI SET MEXER = 2013"_s));
+        m_amb->novoFrame();
+        g = m_amb->g.get();
+        g->PathAplic = QStringLiteral(TCEMT_SOURCE_DIR "/db/referencia/");
+        QVERIFY(inserir("DESFOR",
+                        {{u"CODIF"_s, 7}, {u"NOME"_s, u"DEVEDOR"_s}, {u"INSMF"_s, u"04252011000110"_s}}));
+        QVERIFY(inserir("DESFOR", {{u"CODIF"_s, 8}, {u"NOME"_s, u"SEM DOCUMENTO"_s}}));
+    }
+
+    void cleanupTestCase() { m_amb.reset(); }
+
+    // -------------------------------------------------------------- INSCRICAO_DIV_ATIVA_TRIBUT
+
+    void tributaria_data()
+    {
+        QTest::addColumn<QStringList>("linhas"); // CODRE|VALOR|DATA|TIPO|ANOREF
+        QTest::addColumn<QStringList>("esperado");
+        const QString maio = u"|2013-05-10|1|2012"_s;
+        QTest::newRow("cinco níveis") << QStringList{u"1112.02.00.00|100.00"_s + maio}
+                                      << QStringList{u"2013|05|2012|1.0.0.0.00.00.00|1|100.00"_s,
+                                                     u"2013|05|2012|1.1.0.0.00.00.00|1|100.00"_s,
+                                                     u"2013|05|2012|1.1.1.0.00.00.00|1|100.00"_s,
+                                                     u"2013|05|2012|1.1.1.2.00.00.00|1|100.00"_s,
+                                                     u"2013|05|2012|1.1.1.2.02.00.00|1|100.00"_s};
+        QTest::newRow("dígito zero no meio") << QStringList{u"1002.00.00.00|40.00"_s + maio}
+                                             << QStringList{u"2013|05|2012|1.0.0.0.00.00.00|1|40.00"_s,
+                                                            u"2013|05|2012|1.0.0.2.00.00.00|1|40.00"_s};
+        QTest::newRow("código todo zero") << QStringList{u"0000.00.00.00|10.00"_s + maio} << QStringList{};
+        QTest::newRow("somadas no mesmo dia")
+            << QStringList{u"1000.00.00.00|10.50"_s + maio, u"1000.00.00.00|0.25"_s + maio}
+            << QStringList{u"2013|05|2012|1.0.0.0.00.00.00|1|10.75"_s};
+        QTest::newRow("outro mês fica fora")
+            << QStringList{u"1000.00.00.00|10.00|2013-04-30|1|2012"_s} << QStringList{};
+    }
+
+    void tributaria()
+    {
+        QFETCH(QStringList, linhas);
+        QFETCH(QStringList, esperado);
+        QVERIFY(inscricoes("TCEMT_INSCDIVTRIB", linhas, true));
+        m_amb->grupo(Grupos::Grupo::Mensal, u"05"_s);
+        const DataSet ds = m_amb->gerarELer("INSCRICAO_DIV_ATIVA_TRIBUT");
+        QCOMPARE(AmbienteGeracao::linhas(ds, {u"IDVAT_AnoInscricao"_s, u"IDVAT_MesInscricao"_s,
+                                              u"IDVAT_AnoReferencia"_s, u"ESPRC_Codigo"_s,
+                                              u"IDVAT_TipoInscricao"_s, u"IDVAT_Valor"_s}),
+                 esperado);
+        QCOMPARE(g->ErrosGeral, 0);
+    }
+
+    // ----------------------------------------------------------- INSCRICAO_DIV_ATIVA_NAO_TRIBUT
+
+    void naoTributaria_data()
+    {
+        QTest::addColumn<Grupos::Grupo>("grupo");
+        QTest::addColumn<QStringList>("linhas"); // CODRE|VALOR|DATA|CODIF|ANOREF
+        QTest::addColumn<QStringList>("esperado");
+        QTest::addColumn<QStringList>("erros");
+        // The month without its leading zero, unlike the tax file.
+        QTest::newRow("mensal: cinco níveis, mês sem zero")
+            << Grupos::Grupo::Mensal << QStringList{u"1112.02.00.00|100.00|2013-05-10|7|2012"_s}
+            << QStringList{u"2013|5|1.0.0.0.00.00.00|04.252.011/0001-10|1|100.00"_s,
+                           u"2013|5|1.1.0.0.00.00.00|04.252.011/0001-10|1|100.00"_s,
+                           u"2013|5|1.1.1.0.00.00.00|04.252.011/0001-10|1|100.00"_s,
+                           u"2013|5|1.1.1.2.00.00.00|04.252.011/0001-10|1|100.00"_s,
+                           u"2013|5|1.1.1.2.02.00.00|04.252.011/0001-10|1|100.00"_s}
+            << QStringList{};
+        QTest::newRow("carga inicial: anos anteriores")
+            << Grupos::Grupo::CargaInicial
+            << QStringList{u"1100.00.00.00|5.00|2012-12-31|7|2012"_s,
+                           u"1100.00.00.00|9.00|2013-01-01|7|2013"_s}
+            << QStringList{u"2012|12|1.0.0.0.00.00.00|04.252.011/0001-10|1|5.00"_s,
+                           u"2012|12|1.1.0.0.00.00.00|04.252.011/0001-10|1|5.00"_s}
+            << QStringList{};
+        // The row is written, but a file with errors is not saved.
+        QTest::newRow("devedor sem documento")
+            << Grupos::Grupo::Mensal << QStringList{u"1000.00.00.00|1.00|2013-05-02|8|2013"_s}
+            << QStringList{} // an error withholds the file
+            << QStringList{u"Código do Devedor não pode ser vazio (Código Cadastro:1)|"_s +
+                           kResolverNaoTributaria};
+    }
+
+    void naoTributaria()
+    {
+        QFETCH(Grupos::Grupo, grupo);
+        QFETCH(QStringList, linhas);
+        QFETCH(QStringList, esperado);
+        QFETCH(QStringList, erros);
+        QVERIFY(inscricoes("TCEMT_INSCDIVNTRIB", linhas, false));
+        m_amb->grupo(grupo, u"05"_s);
+        const DataSet ds = m_amb->gerarELer("INSCRICAO_DIV_ATIVA_NAO_TRIBUT");
+        QCOMPARE(AmbienteGeracao::linhas(ds, {u"IDVATN_AnoInscricao"_s, u"IDVATN_MesInscricao"_s,
+                                              u"ESPRC_Codigo"_s, u"CG_Identificacao"_s,
+                                              u"IDVATN_NumSequencial"_s, u"IDVATN_Valor"_s}),
+                 esperado);
+        const QStringList l = m_amb->log();
+        for (const QString &e : erros)
+            QVERIFY2(l.contains(u"ERRO|INSCRICAO_DIV_ATIVA_NAO_TRIBUT|1|"_s + e), qPrintable(l.join(u'\n')));
+        QCOMPARE(g->ErrosGeral, erros.size());
+    }
+
+    // ------------------------------------------------------------------- DIVIDA_PUBLICA_SALDO
+
+    void saldo()
+    {
+        QVERIFY(inserir("TCEMT_DIVIDAPUBLICA", {{u"CODIGO"_s, 3}, {u"EMPRESA"_s, 1}, {u"TIPO"_s, u"01"_s}}));
+        QVERIFY(inserir("TCEMT_DIVIDAPUBLICA", {{u"CODIGO"_s, 4}, {u"EMPRESA"_s, 2}, {u"TIPO"_s, u"01"_s}}));
+        QVERIFY(inserir("TCEMT_DIVIDASALDO", {{u"CODDIVIDA"_s, 3},
+                                              {u"DATAREF"_s, QDate(2012, 12, 31)},
+                                              {u"VALOR"_s, u"12345.67"_s},
+                                              {u"QTDPARCELA"_s, 10}}));
+        // Of the working year, and of another entity: not in the file.
+        QVERIFY(inserir("TCEMT_DIVIDASALDO", {{u"CODDIVIDA"_s, 3},
+                                              {u"DATAREF"_s, QDate(2013, 1, 1)},
+                                              {u"VALOR"_s, u"1.00"_s},
+                                              {u"QTDPARCELA"_s, 9}}));
+        QVERIFY(inserir("TCEMT_DIVIDASALDO", {{u"CODDIVIDA"_s, 4},
+                                              {u"DATAREF"_s, QDate(2012, 6, 30)},
+                                              {u"VALOR"_s, u"2.00"_s},
+                                              {u"QTDPARCELA"_s, 1}}));
+        m_amb->grupo(Grupos::Grupo::CargaInicial);
+        const DataSet ds = m_amb->gerarELer("DIVIDA_PUBLICA_SALDO");
+        QCOMPARE(AmbienteGeracao::linhas(
+                     ds, {u"DVPB_NumSequencial"_s, u"DVPBS_Saldo"_s, u"DVPBS_QtdeParcelasRestantes"_s}),
+                 QStringList{u"3|12345.67|10"_s});
+    }
+
+    // ---------------------------------------------------------------------- execution files
+
+    void execucao_data()
+    {
+        QTest::addColumn<QByteArray>("tipo");
+        QTest::newRow("não tributária") << QByteArray("EXECUCAO_DIV_ATIVA_NAO_TRIBUT");
+        QTest::newRow("tributária") << QByteArray("EXECUCAO_DIV_ATIVA_TRIBUTARIA");
+    }
+
+    void execucao()
+    {
+        QFETCH(QByteArray, tipo);
+        // Whatever the data, no records.
+        QVERIFY(inscricoes("TCEMT_INSCDIVTRIB", {u"1000.00.00.00|10.00|2013-05-10|1|2012"_s}, true));
+        m_amb->grupo(Grupos::Grupo::Mensal, u"05"_s);
+        QCOMPARE(m_amb->gerar(tipo.constData()), QString());
+        QCOMPARE(m_amb->ler(tipo.constData()).recordCount(), 0);
+        QCOMPARE(g->ErrosGeral, 0);
+        QVERIFY(Geradores::porNome(QString::fromLatin1(tipo)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstDivida)
+#include "tst_divida.moc"
