@@ -163,7 +163,7 @@ private slots:
                  esperado);
         const QStringList l = m_amb->log();
         for (const QString &e : erros)
-            QVERIFY2(l.contains(u"ERRO|INSCRICAO_DIV_ATIVA_NAO_TRIBUT|1|"_s + e), qPrintable(l.join(u'\n')));
+            QVERIFY2(l.contains(u"ERRO|INSCRICAO_DIV_ATIVA_NAO_TRIBUT.XML|1|"_s + e), qPrintable(l.join(u'\n')));
         QCOMPARE(g->ErrosGeral, erros.size());
     }
 
