@@ -15,8 +15,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const char *const kTabelas[] = {"TCEMT_INSCDIVTRIB", "TCEMT_INSCDIVNTRIB", "TCEMT_DIVIDASALDO",
-                                "TCEMT_DIVIDAPUBLICA", "DESFOR"};
+const char *const kTabelas[] = {"TCEMT_BXDIVTRIB",
+                                "TCEMT_BXDIVNTRIB",
+                                "TCEMT_INSCDIVTRIB",
+                                "TCEMT_INSCDIVNTRIB",
+                                "TCEMT_DIVIDASALDO",
+                                "TCEMT_DIVIDAPUBLICA",
+                                "DESFOR"};
 
 const QString kResolverNaoTributaria =
     u"Módulo TCE - MT > Lançamento Manual > Dívida Ativa > Inscrição Dívida não Tributária "_s;
@@ -163,8 +168,130 @@ private slots:
                  esperado);
         const QStringList l = m_amb->log();
         for (const QString &e : erros)
-            QVERIFY2(l.contains(u"ERRO|INSCRICAO_DIV_ATIVA_NAO_TRIBUT.XML|1|"_s + e), qPrintable(l.join(u'\n')));
+            QVERIFY2(l.contains(u"ERRO|INSCRICAO_DIV_ATIVA_NAO_TRIBUT.XML|1|"_s + e),
+                     qPrintable(l.join(u'\n')));
         QCOMPARE(g->ErrosGeral, erros.size());
+    }
+
+    // ------------------------------------------------------------ BAIXA_DIV_ATIVA_NAO_TRIBUT
+
+    void baixaNaoTributaria_data()
+    {
+        QTest::addColumn<QString>("codre");
+        QTest::addColumn<QString>("modalidade");
+        QTest::addColumn<QStringList>("esperado"); // code|month|law|motive|principal|charges
+        QTest::newRow("modalidade 1: lei e motivo")
+            << u"1112.02.00.00"_s << u"1"_s
+            << QStringList{u"1.0.0.0.00.00.00|5|00123/2012|PRESCRIÇÃO|100.00|"_s,
+                           u"1.1.0.0.00.00.00|5|00123/2012|PRESCRIÇÃO|100.00|"_s,
+                           u"1.1.1.0.00.00.00|5|00123/2012|PRESCRIÇÃO|100.00|"_s,
+                           u"1.1.1.2.00.00.00|5|00123/2012|PRESCRIÇÃO|100.00|"_s,
+                           u"1.1.1.2.02.00.00|5|00123/2012|PRESCRIÇÃO|100.00|"_s};
+        QTest::newRow("modalidade 4: encargos")
+            << u"1002.00.00.00"_s << u"4"_s
+            << QStringList{u"1.0.0.0.00.00.00|5|||100.00|7.50"_s, u"1.0.0.2.00.00.00|5|||100.00|7.50"_s};
+        // The code itself is always reported, even all zeros.
+        QTest::newRow("modalidade 5: nada; código todo zero")
+            << u"0000.00.00.00"_s << u"5"_s << QStringList{u"0.0.0.0.00.00.00|5|||100.00|"_s};
+    }
+
+    void baixaNaoTributaria()
+    {
+        QFETCH(QString, codre);
+        QFETCH(QString, modalidade);
+        QFETCH(QStringList, esperado);
+        QVERIFY(inscricoes("TCEMT_INSCDIVNTRIB", {codre + u"|100.00|2012-05-10|7|2012"_s}, false));
+        QVERIFY(inserir("TCEMT_BXDIVNTRIB", {{u"CODIGO"_s, 1},
+                                             {u"EMPRESA"_s, 1},
+                                             {u"DTINSC"_s, QDate(2012, 5, 10)},
+                                             {u"ANOREF"_s, u"2012"_s},
+                                             {u"CODRE"_s, codre},
+                                             {u"MODALIDADE"_s, modalidade},
+                                             {u"DTBAIXA"_s, QDate(2013, 3, 4)},
+                                             {u"VLRPRINCIPAL"_s, u"100.00"_s},
+                                             {u"VLRENCARGOS"_s, u"7.50"_s},
+                                             {u"MOTIVO"_s, u"PRESCRIÇÃO"_s},
+                                             {u"LEI_NUMERO"_s, 123},
+                                             {u"ANOLEI"_s, u"2012"_s},
+                                             {u"CODINSC"_s, 1}}));
+        m_amb->grupo(Grupos::Grupo::Mensal, u"03"_s);
+        const DataSet ds = m_amb->gerarELer("BAIXA_DIV_ATIVA_NAO_TRIBUT");
+        QCOMPARE(AmbienteGeracao::linhas(ds, {u"ESPRC_Codigo"_s, u"IDVATN_MesInscricao"_s, u"LEI_Numero"_s,
+                                              u"BXDVATN_Motivo"_s, u"BXDVATN_ValorPrincipal"_s,
+                                              u"BXDVATN_ValorEncargos"_s}),
+                 esperado);
+        AmbienteGeracao::confere(ds, 0,
+                                 {{"BXDVATN_Data", u"04/03/2013"_s},
+                                  {"CG_Identificacao", u"04.252.011/0001-10"_s},
+                                  {"IDVATN_NumSequencial", u"1"_s}});
+        QCOMPARE(g->ErrosGeral, 0);
+    }
+
+    void baixaNaoTributariaSemInscricao()
+    {
+        QVERIFY(inserir("TCEMT_BXDIVNTRIB", {{u"CODIGO"_s, 1},
+                                             {u"EMPRESA"_s, 1},
+                                             {u"DTINSC"_s, QDate(2012, 5, 10)},
+                                             {u"CODRE"_s, u"1000.00.00.00"_s},
+                                             {u"MODALIDADE"_s, u"5"_s},
+                                             {u"DTBAIXA"_s, QDate(2013, 3, 4)},
+                                             {u"VLRPRINCIPAL"_s, u"1.00"_s}}));
+        m_amb->grupo(Grupos::Grupo::Mensal, u"03"_s);
+        QCOMPARE(m_amb->gerar("BAIXA_DIV_ATIVA_NAO_TRIBUT"), QString());
+        const QStringList l = m_amb->log();
+        QVERIFY(l.contains(u"ERRO|BAIXA_DIV_ATIVA_NAO_TRIBUT.XML|1|Código do Devedpr não pode ser vazio|"_s +
+                           kResolverNaoTributaria));
+        QVERIFY(
+            l.contains(u"ERRO|BAIXA_DIV_ATIVA_NAO_TRIBUT.XML|1|Código do Inscrição não pode ser vazio|Módulo "
+                       u"TCE - MT > Lançamento Manual > Dívida Ativa > Baixa Dívida não Tributária "_s));
+    }
+
+    // ---------------------------------------------------------------- BAIXA_DIV_ATIVA_TRIBUT
+
+    void baixaTributaria_data()
+    {
+        QTest::addColumn<QString>("modalidade");
+        QTest::addColumn<QStringList>("esperado"); // code|insc. month|ref. month|law|motive|charges
+        QTest::newRow("modalidade 2") << u"2"_s
+                                      << QStringList{u"1.0.0.0.00.00.00|05|03|00009/2011|CANCELAMENTO|"_s,
+                                                     u"1.1.0.0.00.00.00|05|03|00009/2011|CANCELAMENTO|"_s};
+        QTest::newRow("modalidade 7: só o motivo") << u"7"_s
+                                                   << QStringList{u"1.0.0.0.00.00.00|05|03||CANCELAMENTO|"_s,
+                                                                  u"1.1.0.0.00.00.00|05|03||CANCELAMENTO|"_s};
+        QTest::newRow("modalidade 4")
+            << u"4"_s << QStringList{u"1.0.0.0.00.00.00|05|03|||2.00"_s, u"1.1.0.0.00.00.00|05|03|||2.00"_s};
+    }
+
+    void baixaTributaria()
+    {
+        QFETCH(QString, modalidade);
+        QFETCH(QStringList, esperado);
+        for (int mes : {3, 4})
+            QVERIFY(inserir("TCEMT_BXDIVTRIB", {{u"CODIGO"_s, mes},
+                                                {u"EMPRESA"_s, 1},
+                                                {u"DTINSC"_s, QDate(2012, 5, 10)},
+                                                {u"ANOREF"_s, u"2012"_s},
+                                                {u"CODRE"_s, u"1100.00.00.00"_s},
+                                                {u"TIPO"_s, u"1"_s},
+                                                {u"MODALIDADE"_s, modalidade},
+                                                {u"DTBAIXA"_s, QDate(2013, mes, 20)},
+                                                {u"VLRPRINCIPAL"_s, u"50.00"_s},
+                                                {u"VLRENCARGOS"_s, u"2.00"_s},
+                                                {u"MOTIVO"_s, u"CANCELAMENTO"_s},
+                                                {u"LEI_NUMERO"_s, 9},
+                                                {u"ANOLEI"_s, u"2011"_s}}));
+        m_amb->grupo(Grupos::Grupo::Mensal, u"03"_s);
+        const DataSet ds = m_amb->gerarELer("BAIXA_DIV_ATIVA_TRIBUT");
+        QCOMPARE(AmbienteGeracao::linhas(ds, {u"ESPRC_Codigo"_s, u"IDVAT_MesInscricao"_s,
+                                              u"BXDVAT_MesReferencia"_s, u"LEI_Numero"_s, u"BXDVAT_Motivo"_s,
+                                              u"BXDVAT_ValorEncargos"_s}),
+                 esperado);
+        AmbienteGeracao::confere(ds, 0,
+                                 {{"BXDVAT_Data", u"20/03/2013"_s},
+                                  {"BXDVAT_NumSequencial", u"3"_s},
+                                  {"BXDVAT_ValorPrincipal", u"50.00"_s},
+                                  {"BXDVAT_ModalidadeBaixa", modalidade}});
+        QCOMPARE(g->ErrosGeral, 0);
     }
 
     // ------------------------------------------------------------------- DIVIDA_PUBLICA_SALDO

@@ -181,6 +181,128 @@ void INSCRICAO_DIV_ATIVA_TRIBUT(Aplic2013 &g)
     a.fechar();
 }
 
+// ------------------------------------------------------------------- active-debt write-offs
+
+/// The court's law of a write-off: number (five digits) "/" year for modalities 1 to 3, else none.
+QString leiDaBaixa(const QString &modalidade, const ConsultaGeral &q)
+{
+    const int m = modalidade.trimmed().toInt();
+    if (m < 1 || m > 3)
+        return {};
+    return StrZero(5, campo(q, u"LEI_NUMERO"_s).trimmed()) + u'/' + campo(q, u"ANOLEI"_s).trimmed();
+}
+
+/// The motive of a write-off: only modalities 1, 2, 3 and 7 carry one.
+QString motivoDaBaixa(const QString &modalidade, const QString &motivo)
+{
+    const int m = modalidade.trimmed().toInt();
+    return (m >= 1 && m <= 3) || m == 7 ? motivo : QString();
+}
+
+/// The charges of a write-off: only modality 4 carries them.
+QString encargosDaBaixa(const QString &modalidade, const ConsultaGeral &q, const QString &coluna)
+{
+    return modalidade.trimmed().toInt() == 4 ? valorV(q, coluna) : QString();
+}
+
+void BAIXA_DIV_ATIVA_NAO_TRIBUT(Aplic2013 &g)
+{
+    Arquivo a(g, u"BAIXA_DIV_ATIVA_NAO_TRIBUT"_s);
+    if (!a.ok())
+        return;
+    g.ArqAplic(kEspecificacao);
+    FragmentoSQL origem{u"FROM TCEMT_BXDIVNTRIB A LEFT JOIN TCEMT_LEI C ON C.LEI_NUMERO = A.LEI_NUMERO "
+                        u"LEFT JOIN TCEMT_INSCDIVNTRIB B ON B.CODIGO = A.CODINSC "
+                        u"LEFT JOIN DESFOR D ON D.CODIF = B.CODIF WHERE "_s,
+                        {}};
+    origem += Fonte::noMes(g, u"A.DTBAIXA"_s);
+    const QString colunas =
+        u"A.EMPRESA, EXTRACT(YEAR FROM A.DTINSC) AS IDVATN_ANOINSCRICAO, EXTRACT(MONTH FROM A.DTINSC) AS "
+        u"IDVATN_MESINSCRICAO, A.ANOREF AS IDVATN_ANOREFERENCIA, %1 AS ESPRC_CODIGO, A.DTBAIXA AS "
+        u"BXDVATN_DATA, "
+        u"A.MODALIDADE AS BXDVATN_MODALIDADEBAIXA, A.LEI_NUMERO, A.ANOLEI, A.MOTIVO AS BXDVATN_MOTIVO, "
+        u"SUM(A.VLRPRINCIPAL) AS BXDVATN_VALORPRINCIPAL, SUM(A.VLRENCARGOS) AS BXDVATN_VALORENCARGOS, "
+        u"A.CODINSC AS SEQUENCIAL, D.INSMF AS CG_IDENTIFICACAO"_s;
+    const FragmentoSQL s = porNiveisDaDivida(
+        Regra::Baixa, colunas, origem,
+        u"A.EMPRESA, A.DTINSC, A.ANOREF, A.CODRE, A.DTBAIXA, A.MODALIDADE, A.LEI_NUMERO, C.DATAAPROVACAO, "
+        u"A.MOTIVO, A.CODINSC, A.ANOLEI, D.INSMF"_s,
+        u"5, 6, 13"_s);
+    const QString resolverInscricao =
+        u"Módulo TCE - MT > Lançamento Manual > Dívida Ativa > Inscrição Dívida não Tributária "_s;
+    a.gravar(s, [&](const ConsultaGeral &q, int r) {
+        const QString codigo = Consultas::ProcuraReceitaManual(g, campo(q, u"ESPRC_CODIGO"_s), r);
+        const QString modalidade = campo(q, u"BXDVATN_MODALIDADEBAIXA"_s).trimmed();
+        const QString lei = leiDaBaixa(modalidade, q);
+        const QString motivo = motivoDaBaixa(modalidade, campo(q, u"BXDVATN_MOTIVO"_s));
+        const QString cpf = Funcoes::MascaraCnpjCpfCei(campo(q, u"CG_IDENTIFICACAO"_s));
+        if (cpf.trimmed().isEmpty())
+            g.Log(u"Código do Devedpr não pode ser vazio"_s, resolverInscricao, r);
+        if (Fonte::vazio(q, u"SEQUENCIAL"_s))
+            g.Log(u"Código do Inscrição não pode ser vazio"_s,
+                  u"Módulo TCE - MT > Lançamento Manual > Dívida Ativa > Baixa Dívida não Tributária "_s, r);
+        DataSet &ds = a.ds;
+        ds.setString(u"IDVATN_AnoInscricao", Ret(u"S", campo(q, u"IDVATN_ANOINSCRICAO"_s), 4));
+        // Without a leading zero, as the registration file writes it.
+        ds.setString(u"IDVATN_MesInscricao", Ret(u"S", campo(q, u"IDVATN_MESINSCRICAO"_s), 2));
+        ds.setString(u"IDVATN_AnoReferencia", Ret(u"S", campo(q, u"IDVATN_ANOREFERENCIA"_s), 4));
+        ds.setString(u"ESPRC_Codigo", codigo);
+        ds.setString(u"BXDVATN_Data", Ret(u"D", campo(q, u"BXDVATN_DATA"_s), 10));
+        ds.setString(u"CG_Identificacao", Ret(u"S", cpf, 20));
+        ds.setString(u"IDVATN_NumSequencial", Ret(u"I", campo(q, u"SEQUENCIAL"_s), 0));
+        ds.setString(u"BXDVATN_ModalidadeBaixa", Ret(u"S", modalidade, 2));
+        ds.setString(u"BXDVATN_ValorPrincipal", valorV(q, u"BXDVATN_VALORPRINCIPAL"_s));
+        ds.setString(u"BXDVATN_ValorEncargos", encargosDaBaixa(modalidade, q, u"BXDVATN_VALORENCARGOS"_s));
+        ds.setString(u"LEI_Numero", Ret(u"S", lei, 10));
+        ds.setString(u"BXDVATN_Motivo", Ret(u"S", motivo, 120));
+    });
+    a.fechar();
+}
+
+void BAIXA_DIV_ATIVA_TRIBUT(Aplic2013 &g)
+{
+    Arquivo a(g, u"BAIXA_DIV_ATIVA_TRIBUT"_s);
+    if (!a.ok())
+        return;
+    g.ArqAplic(kEspecificacao);
+    FragmentoSQL origem{
+        u"FROM TCEMT_BXDIVTRIB A LEFT JOIN TCEMT_LEI C ON C.LEI_NUMERO = A.LEI_NUMERO WHERE "_s, {}};
+    origem += Fonte::noMes(g, u"A.DTBAIXA"_s);
+    const QString colunas =
+        u"A.EMPRESA, EXTRACT(YEAR FROM A.DTINSC) AS IDVAT_ANOINSCRICAO, EXTRACT(MONTH FROM A.DTINSC) AS "
+        u"IDVAT_MESINSCRICAO, A.ANOREF AS IDVAT_ANOREFERENCIA, A.TIPO AS IDVAT_TIPOINSCRICAO, %1 AS "
+        u"ESPRC_CODIGO, EXTRACT(MONTH FROM A.DTBAIXA) AS BXDVAT_MESREFERENCIA, A.DTBAIXA AS BXDVAT_DATA, "
+        u"A.MODALIDADE AS BXDVAT_MODALIDADE, A.LEI_NUMERO, A.CODIGO AS BXDVAT_NUMSEQUENCIAL, A.ANOLEI, "
+        u"A.MOTIVO AS BXDVAT_MOTIVO, SUM(A.VLRPRINCIPAL) AS BXDVAT_VALORPRINCIPAL, SUM(A.VLRENCARGOS) AS "
+        u"BXDVAT_VALORENCARGOS"_s;
+    const FragmentoSQL s = porNiveisDaDivida(
+        Regra::Baixa, colunas, origem,
+        u"A.EMPRESA, A.DTINSC, A.ANOREF, %1, EXTRACT(MONTH FROM A.DTBAIXA), A.MODALIDADE, A.LEI_NUMERO, "
+        u"C.DATAAPROVACAO, A.MOTIVO, A.TIPO, A.DTBAIXA, A.ANOLEI, A.CODIGO"_s,
+        u"6, 8, 11"_s);
+    a.gravar(s, [&](const ConsultaGeral &q, int r) {
+        const QString codigo = Consultas::ProcuraReceitaManual(g, campo(q, u"ESPRC_CODIGO"_s), r);
+        const QString modalidade = campo(q, u"BXDVAT_MODALIDADE"_s).trimmed();
+        const QString lei = leiDaBaixa(modalidade, q);
+        const QString motivo = motivoDaBaixa(modalidade, campo(q, u"BXDVAT_MOTIVO"_s));
+        DataSet &ds = a.ds;
+        ds.setString(u"IDVAT_AnoInscricao", Ret(u"S", campo(q, u"IDVAT_ANOINSCRICAO"_s), 4));
+        ds.setString(u"IDVAT_MesInscricao", StrZero(2, campo(q, u"IDVAT_MESINSCRICAO"_s)));
+        ds.setString(u"IDVAT_AnoReferencia", Ret(u"S", campo(q, u"IDVAT_ANOREFERENCIA"_s), 4));
+        ds.setString(u"ESPRC_Codigo", codigo);
+        ds.setString(u"IDVAT_TipoInscricao", Ret(u"S", campo(q, u"IDVAT_TIPOINSCRICAO"_s), 1));
+        ds.setString(u"BXDVAT_ModalidadeBaixa", Ret(u"I", modalidade, 0));
+        ds.setString(u"BXDVAT_MesReferencia", StrZero(2, campo(q, u"BXDVAT_MESREFERENCIA"_s)));
+        ds.setString(u"BXDVAT_Data", Ret(u"D", campo(q, u"BXDVAT_DATA"_s), 10));
+        ds.setString(u"BXDVAT_NumSequencial", Ret(u"I", campo(q, u"BXDVAT_NUMSEQUENCIAL"_s), 0));
+        ds.setString(u"BXDVAT_ValorPrincipal", valorV(q, u"BXDVAT_VALORPRINCIPAL"_s));
+        ds.setString(u"BXDVAT_ValorEncargos", encargosDaBaixa(modalidade, q, u"BXDVAT_VALORENCARGOS"_s));
+        ds.setString(u"LEI_Numero", Ret(u"S", lei, 10));
+        ds.setString(u"BXDVAT_Motivo", Ret(u"S", motivo, 120));
+    });
+    a.fechar();
+}
+
 // ------------------------------------------------------------------- active-debt execution
 
 /// The execution of active debt is not kept by the suite: the file is always made without records,
@@ -208,6 +330,8 @@ constexpr Geradores::Gerador kGeradores[] = {
     {"DIVIDA_PUBLICA_SALDO"_L1, &DIVIDA_PUBLICA_SALDO},
     {"INSCRICAO_DIV_ATIVA_NAO_TRIBUT"_L1, &INSCRICAO_DIV_ATIVA_NAO_TRIBUT},
     {"INSCRICAO_DIV_ATIVA_TRIBUT"_L1, &INSCRICAO_DIV_ATIVA_TRIBUT},
+    {"BAIXA_DIV_ATIVA_NAO_TRIBUT"_L1, &BAIXA_DIV_ATIVA_NAO_TRIBUT},
+    {"BAIXA_DIV_ATIVA_TRIBUT"_L1, &BAIXA_DIV_ATIVA_TRIBUT},
     {"EXECUCAO_DIV_ATIVA_NAO_TRIBUT"_L1, &EXECUCAO_DIV_ATIVA_NAO_TRIBUT},
     {"EXECUCAO_DIV_ATIVA_TRIBUTARIA"_L1, &EXECUCAO_DIV_ATIVA_TRIBUTARIA},
 };
