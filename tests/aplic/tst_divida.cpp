@@ -21,7 +21,14 @@ const char *const kTabelas[] = {"TCEMT_BXDIVTRIB",
                                 "TCEMT_INSCDIVNTRIB",
                                 "TCEMT_DIVIDASALDO",
                                 "TCEMT_DIVIDAPUBLICA",
-                                "DESFOR"};
+                                "DESFOR",
+                                "TCEMT_LEI",
+                                "RATEIO_PAGAMENTO",
+                                "DESSUB",
+                                "DESPES",
+                                "DESDIS"};
+
+const QString kResolverDivida = u"Menu Aplic > Lançamento Manual > 12-Divida Pública > Incrição"_s;
 
 const QString kResolverNaoTributaria =
     u"Módulo TCE - MT > Lançamento Manual > Dívida Ativa > Inscrição Dívida não Tributária "_s;
@@ -291,6 +298,145 @@ private slots:
                                   {"BXDVAT_NumSequencial", u"3"_s},
                                   {"BXDVAT_ValorPrincipal", u"50.00"_s},
                                   {"BXDVAT_ModalidadeBaixa", modalidade}});
+        QCOMPARE(g->ErrosGeral, 0);
+    }
+
+    // ------------------------------------------------------------------------ DIVIDA_PUBLICA
+
+    void divida_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("outro");
+        QTest::addColumn<QString>("esperado"); // law|type|other|document|authorised|bank|document id|seq.
+        QTest::addColumn<QStringList>("erros");
+        QTest::newRow("tipo 11: precatório sem lei")
+            << u"11"_s << QString() << u"|11||DOC-1|0.00||04.252.011/0001-10|5"_s << QStringList{};
+        QTest::newRow("tipo 1: lei e banco")
+            << u"1"_s << QString() << u"00042/2010|1||DOC-1|5000.00|001||"_s << QStringList{};
+        QTest::newRow("tipo 99 sem descrição")
+            << u"99"_s << QString() << u"00042/2010|99||||||"_s
+            << QStringList{u"A Identificação do Tipo de Divida Pública não pode ser vazio"_s};
+        QTest::newRow("tipo 99 descrito")
+            << u"99"_s << u"OUTRA"_s << u"00042/2010|99|OUTRA||5000.00|||"_s << QStringList{};
+    }
+
+    void divida()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, outro);
+        QFETCH(QString, esperado);
+        QFETCH(QStringList, erros);
+        QVERIFY(m_amb->lei(1, 42));
+        QVERIFY(exec(u"UPDATE TCEMT_LEI SET DATAAPROVACAO = '2010-03-01'"_s));
+        QVERIFY(inserir("TCEMT_DIVIDAPUBLICA", {{u"CODIGO"_s, 1},
+                                                {u"EMPRESA"_s, 1},
+                                                {u"LEI"_s, u"42"_s},
+                                                {u"DTLEI"_s, QDate(2010, 3, 1)},
+                                                {u"DATAINSC"_s, QDate(2013, 3, 15)},
+                                                {u"TIPO"_s, tipo},
+                                                {u"OUTRO_TIPO"_s, outro},
+                                                {u"NUMDOCUMENTO"_s, u"DOC-1"_s},
+                                                {u"TIPOMOEDA"_s, u"1"_s},
+                                                {u"VALORAUTORIZADO"_s, u"5000.00"_s},
+                                                {u"VALORCONTRATADO"_s, u"4000.00"_s},
+                                                {u"QTDPARCELA"_s, 10},
+                                                {u"VALORPARCELA"_s, u"400.00"_s},
+                                                {u"DTPRIMEIRAPARCELA"_s, QDate(2013, 4, 10)},
+                                                {u"BANCO"_s, u"001"_s},
+                                                {u"CODIF"_s, 7},
+                                                {u"CONTRATOTITULO"_s, u"2"_s},
+                                                {u"NUMINICIAL"_s, 77},
+                                                {u"SEQPRECATORIO"_s, 5}}));
+        m_amb->grupo(Grupos::Grupo::Mensal, u"03"_s);
+        QCOMPARE(m_amb->gerar("DIVIDA_PUBLICA"), QString());
+        const QStringList l = m_amb->log();
+        for (const QString &e : erros)
+            QVERIFY2(l.contains(u"ERRO|DIVIDA_PUBLICA.XML|1|"_s + e + u'|' + kResolverDivida),
+                     qPrintable(l.join(u'\n')));
+        QCOMPARE(g->ErrosGeral, erros.size());
+        if (!erros.isEmpty())
+            return; // a file with errors is withheld
+        const DataSet ds = m_amb->ler("DIVIDA_PUBLICA");
+        QCOMPARE(
+            AmbienteGeracao::linhas(ds, {u"LEI_Numero"_s, u"TDVPB_Codigo"_s, u"TDVPB_Outro"_s,
+                                         u"DVPB_NumDocumento"_s, u"DVPB_ValorAutorizadoLei"_s,
+                                         u"BCO_Codigo"_s, u"CG_Identificacao"_s, u"DVPB_SeqInscricao"_s}),
+            QStringList{esperado});
+        // A bond (flag 2): its first number, no contract.
+        AmbienteGeracao::confere(ds, 0,
+                                 {{"DVPB_Data", u"15/03/2013"_s},
+                                  {"TIT_NumInicial", u"77"_s},
+                                  {"CONT_Numero", QString()},
+                                  {"CONT_Tipo", QString()},
+                                  {"DVPB_ValorParcela", u"400.00"_s}});
+    }
+
+    void dividaCargaInicial()
+    {
+        for (int dia : {1, 2})
+            QVERIFY(inserir("TCEMT_DIVIDAPUBLICA", {{u"CODIGO"_s, dia},
+                                                    {u"EMPRESA"_s, 1},
+                                                    {u"DATAINSC"_s, QDate(2013, 1, dia)},
+                                                    {u"TIPO"_s, u"11"_s},
+                                                    {u"NUMDOCUMENTO"_s, u"P"_s},
+                                                    {u"CODIF"_s, 7}}));
+        m_amb->grupo(Grupos::Grupo::CargaInicial);
+        const DataSet ds = m_amb->gerarELer("DIVIDA_PUBLICA");
+        QCOMPARE(AmbienteGeracao::coluna(ds, "DVPB_NumSequencial"), QStringList{u"1"_s});
+    }
+
+    // -------------------------------------------------------------- MOVIMENTO_DIVIDA_PUBLICA
+
+    void movimento()
+    {
+        QVERIFY(inserir(
+            "DESDIS", {{u"FICHA"_s, 1}, {u"EMPRESA"_s, 1}, {u"ORGAO"_s, u"02"_s}, {u"UNIDADE"_s, u"01"_s}}));
+        QVERIFY(inserir("DESPES", {{u"PKEMP"_s, 1},
+                                   {u"FICHA"_s, 1},
+                                   {u"ELEMENTO"_s, u"71"_s},
+                                   {u"TCEMT_DIVIDA"_s, 3},
+                                   {u"NEMPG"_s, 15},
+                                   {u"DATAE"_s, QDate(2013, 1, 2)}}));
+        // Element 39 is not debt.
+        QVERIFY(inserir("DESPES", {{u"PKEMP"_s, 2},
+                                   {u"FICHA"_s, 1},
+                                   {u"ELEMENTO"_s, u"39"_s},
+                                   {u"TCEMT_DIVIDA"_s, 3},
+                                   {u"NEMPG"_s, 16},
+                                   {u"DATAE"_s, QDate(2013, 1, 2)}}));
+        // Liquidations: -500 on the 10th, +800 on the 5th; the paid one (of February) is 1/1.
+        QVERIFY(inserir("DESSUB", {{u"PKEMP"_s, 1},
+                                   {u"NUMSUB"_s, 1},
+                                   {u"DATAE"_s, QDate(2013, 2, 1)},
+                                   {u"VADEM"_s, u"300.00"_s},
+                                   {u"VENCI"_s, QDate(2013, 3, 20)}}));
+        QVERIFY(inserir("DESSUB", {{u"PKEMP"_s, 1},
+                                   {u"NUMSUB"_s, 2},
+                                   {u"DATAE"_s, QDate(2013, 3, 10)},
+                                   {u"VADEM"_s, u"-500.00"_s}}));
+        QVERIFY(inserir(
+            "DESSUB",
+            {{u"PKEMP"_s, 1}, {u"NUMSUB"_s, 3}, {u"DATAE"_s, QDate(2013, 3, 5)}, {u"VADEM"_s, u"800.00"_s}}));
+        QVERIFY(inserir(
+            "DESSUB",
+            {{u"PKEMP"_s, 2}, {u"NUMSUB"_s, 1}, {u"DATAE"_s, QDate(2013, 3, 5)}, {u"VADEM"_s, u"9.00"_s}}));
+        // The payment sub-commitment of liquidation 1 with its parcel.
+        QVERIFY(inserir("DESSUB",
+                        {{u"PKEMP"_s, 1}, {u"NUMSUB"_s, 4}, {u"NUMLIQ"_s, 1}, {u"PARCELA_DIVIDA"_s, 2}}));
+        QVERIFY(inserir("RATEIO_PAGAMENTO", {{u"ID"_s, 1},
+                                             {u"PKEMP"_s, 1},
+                                             {u"NUMSUB"_s, 4},
+                                             {u"DTLAN"_s, QDate(2013, 3, 7)},
+                                             {u"VALOR"_s, u"300.00"_s}}));
+        m_amb->grupo(Grupos::Grupo::Mensal, u"03"_s);
+        const DataSet ds = m_amb->gerarELer("MOVIMENTO_DIVIDA_PUBLICA");
+        QCOMPARE(AmbienteGeracao::linhas(ds, {u"DVPB_NumSequencial"_s, u"MDVPB_Data"_s, u"MDVPB_Tipo"_s,
+                                              u"MDVPB_NumSequencial"_s, u"MDVPB_Valor"_s,
+                                              u"MDVPB_NumParcela"_s, u"MDVPB_DataVencimento"_s,
+                                              u"ORG_Codigo"_s, u"UNOR_Codigo"_s, u"EMP_Numero"_s}),
+                 (QStringList{u"3|05/03/2013|6|1|800.00|||||"_s,
+                              u"3|07/03/2013|4|2|300.00|2|20/03/2013|02|001|000015/2013"_s,
+                              u"3|10/03/2013|8|3|500.00|||||"_s}));
         QCOMPARE(g->ErrosGeral, 0);
     }
 

@@ -6,7 +6,13 @@
 #include "aplic/Consultas.h"
 #include "aplic/Geradores.h"
 #include "aplic/Numeracao.h"
+#include "shell/Decimal.h"
 #include "shell/Funcoes.h"
+
+#include <QDate>
+
+#include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -106,6 +112,187 @@ void DIVIDA_PUBLICA_SALDO(Aplic2013 &g)
         ds.setString(u"DVPBS_Saldo", valorV(q, u"DVPBS_SALDO"_s));
         ds.setString(u"DVPBS_QtdeParcelasRestantes",
                      Ret(u"I", campo(q, u"DVPBS_QTDEPARCELASRESTANTES"_s), 0));
+    });
+    a.fechar();
+}
+
+const QString kResolverDivida = u"Menu Aplic > Lançamento Manual > 12-Divida Pública > Incrição"_s;
+
+/// Whether the two-digit debt type is one of `tipos`.
+bool tipoEm(const QString &tipo, std::initializer_list<const char16_t *> tipos)
+{
+    for (const char16_t *t : tipos)
+        if (tipo == QStringView(t))
+            return true;
+    return false;
+}
+
+void DIVIDA_PUBLICA(Aplic2013 &g)
+{
+    Arquivo a(g, u"DIVIDA_PUBLICA"_s);
+    if (!a.ok())
+        return;
+    FragmentoSQL s{
+        u"SELECT A.EMPRESA, A.CODIGO AS DVPB_NUMSEQUENCIAL, A.LEI AS LEI_NUMERO, EXTRACT(YEAR FROM "
+        u"A.DTLEI) AS ANOLEI, A.DATAINSC AS DVPB_DATA, A.TIPO AS TDVPB_CODIGO, A.OUTRO_TIPO AS "
+        u"TDVPB_OUTRO, A.NUMDOCUMENTO AS DVPB_NUMDOCUMENTO, A.TIPOMOEDA AS TMO_CODIGO, "
+        u"A.VALORAUTORIZADO AS DVPB_VALORAUTORIZADOLEI, A.VALORCONTRATADO AS DVPB_VALORCONTRATADO, "
+        u"A.QTDPARCELA AS DVPB_QTDEPARCELA, A.VALORPARCELA AS DVPB_VALORPARCELA, A.DTPRIMEIRAPARCELA "
+        u"AS DVPB_DATAPRIMEIRAPARCELA, A.BANCO AS BCO_CODIGO, B.INSMF AS CG_IDENTIFICACAO, "
+        u"A.CONTRATOTITULO AS DVPB_CONTRATOTITULO, A.CONTRATO AS CONT_NUMERO, CAST(CT.TIPOCO AS "
+        u"INTEGER) AS CONT_TIPO, A.NUMINICIAL AS TIT_NUMINICIAL, A.SEQPRECATORIO AS "
+        u"DVPB_SEQINSCRICAO, "_s,
+        {}};
+    s += Numeracao::PreparaSQL_CONT_NUMADITIVO(g);
+    s += u"A.CODIGO FROM TCEMT_DIVIDAPUBLICA A LEFT JOIN DESFOR B ON B.CODIF = A.CODIF "
+         u"LEFT JOIN CONTRATOS CT ON CT.CODIGO = A.CONTRATO WHERE "_s;
+    if (g.noGrupo(Grupos::Grupo::CargaInicial))
+        s += FragmentoSQL{u"A.DATAINSC <= ?"_s, {QDate(g.Ano.toInt(), 1, 1)}};
+    else
+        s += Fonte::noMes(g, u"A.DATAINSC"_s);
+    s += u" ORDER BY A.CODIGO"_s;
+    a.gravar(s, [&](const ConsultaGeral &q, int r) {
+        const QString titulo = campo(q, u"DVPB_CONTRATOTITULO"_s);
+        const bool contrato = titulo.contains(u'1');
+        Numeracao::NumeroInstrumento numeros;
+        if (contrato)
+            numeros = Numeracao::VerificaCONT_NumAditivo(g, campo(q, u"CONT_NATUREZA"_s), true);
+        const QString tipo = StrZero(2, campo(q, u"TDVPB_CODIGO"_s).trimmed());
+        const QString lei = tipo == u"11" ? QString() : Fonte::leiDaLinha(g, u"DIVIDAPUBLICA"_s, q);
+
+        QString outro;
+        if (tipo == u"99") {
+            outro = campo(q, u"TDVPB_OUTRO"_s);
+            if (outro.trimmed().isEmpty())
+                g.Log(u"A Identificação do Tipo de Divida Pública não pode ser vazio"_s, kResolverDivida, r);
+        }
+        QString documento;
+        if (tipoEm(tipo, {u"01", u"06", u"07", u"08", u"09", u"10", u"11", u"12"})) {
+            documento = campo(q, u"DVPB_NUMDOCUMENTO"_s);
+            if (documento.trimmed().isEmpty())
+                g.Log(u"O Numero do Termo de Confissão da Divida Fiscal ou Documento do Precatório/ARO/Oper. "
+                      u"Credito da Divida Pública não pode ser vazio"_s,
+                      kResolverDivida, r);
+        }
+        QString autorizado = u"0,00"_s;
+        if (tipo != u"11") {
+            autorizado = valorV(q, u"DVPB_VALORAUTORIZADOLEI"_s);
+            const std::optional<Decimal> v =
+                Decimal::deTexto(campo(q, u"DVPB_VALORAUTORIZADOLEI"_s).trimmed());
+            if (!v || v->ehZero())
+                g.Log(u"O Valor Autorizado por Lei não foi Informado"_s, kResolverDivida, r);
+        } else {
+            autorizado = Ret(u"V", u"0"_s, 2);
+        }
+        QString banco;
+        if (tipoEm(tipo, {u"01", u"08", u"09"})) {
+            banco = campo(q, u"BCO_CODIGO"_s).trimmed();
+            if (banco.isEmpty() || banco == u"0")
+                g.Log(u"O Código do Banco não foi Informado"_s, kResolverDivida, r);
+        }
+        QString cpf;
+        if (tipoEm(tipo, {u"02", u"11", u"16", u"17"})) {
+            cpf = Funcoes::MascaraCnpjCpfCei(campo(q, u"CG_IDENTIFICACAO"_s));
+            if (!std::any_of(cpf.cbegin(), cpf.cend(), [](QChar c) { return c.isDigit(); }))
+                g.Log(u"A Identificação da Empresa (CNPJ/CPF) não foi Informado"_s, kResolverDivida, r);
+        }
+
+        DataSet &ds = a.ds;
+        ds.setString(u"DVPB_NumSequencial", Ret(u"I", campo(q, u"DVPB_NUMSEQUENCIAL"_s), 0));
+        ds.setString(u"LEI_Numero", Ret(u"S", lei, 10));
+        ds.setString(u"DVPB_Data", Ret(u"D", campo(q, u"DVPB_DATA"_s), 10));
+        ds.setString(u"TDVPB_Codigo", Ret(u"I", tipo, 0));
+        ds.setString(u"TDVPB_Outro", Ret(u"S", outro, 50));
+        ds.setString(u"DVPB_NumDocumento", Ret(u"S", documento, 20));
+        ds.setString(u"TMO_Codigo", Ret(u"S", campo(q, u"TMO_CODIGO"_s), 1));
+        ds.setString(u"DVPB_ValorAutorizadoLei", autorizado);
+        ds.setString(u"DVPB_ValorContratado", valorV(q, u"DVPB_VALORCONTRATADO"_s));
+        ds.setString(u"DVPB_QtdeParcela", Ret(u"I", campo(q, u"DVPB_QTDEPARCELA"_s), 0));
+        ds.setString(u"DVPB_ValorParcela", valorV(q, u"DVPB_VALORPARCELA"_s));
+        ds.setString(u"DVPB_DataPrimeiraParcela", Ret(u"D", campo(q, u"DVPB_DATAPRIMEIRAPARCELA"_s), 10));
+        ds.setString(u"BCO_Codigo", Ret(u"S", banco, 3));
+        ds.setString(u"CG_Identificacao", Ret(u"S", cpf, 20));
+        ds.setString(u"DVPB_ContratoTitulo", Ret(u"S", titulo, 1));
+        ds.setString(u"CONT_Numero", Ret(u"S", numeros.numero, 16));
+        ds.setString(u"CONT_NumAditivo", Ret(u"S", numeros.aditivo, 16));
+        if (contrato)
+            ds.setString(u"CONT_Tipo", Ret(u"I", campo(q, u"CONT_TIPO"_s), 0));
+        if (titulo.contains(u'2'))
+            ds.setString(u"TIT_NumInicial", Ret(u"I", campo(q, u"TIT_NUMINICIAL"_s), 0));
+        if (tipo == u"11")
+            ds.setString(u"DVPB_SeqInscricao", Ret(u"I", campo(q, u"DVPB_SEQINSCRICAO"_s), 0));
+    });
+    a.fechar();
+}
+
+void MOVIMENTO_DIVIDA_PUBLICA(Aplic2013 &g)
+{
+    Arquivo a(g, u"MOVIMENTO_DIVIDA_PUBLICA"_s);
+    if (!a.ok())
+        return;
+    const int mes = g.Mes.toInt();
+    const QString debito =
+        u"INNER JOIN DESPES B ON B.PKEMP = A.PKEMP INNER JOIN DESDIS C ON C.FICHA = B.FICHA "
+        u"WHERE B.ELEMENTO IN ('71', '72', '73', '74', '77') AND "_s;
+    const QString semParcela =
+        u"CAST(NULL AS INTEGER) AS MDVPB_NUMPARCELA, CAST(NULL AS DATE) AS MDVPB_DATAVENCIMENTO, "
+        u"CAST(NULL AS VARCHAR(2)) AS ORG_CODIGO, CAST(NULL AS VARCHAR(3)) AS UNOR_CODIGO, CAST(NULL AS "
+        u"INTEGER) "
+        u"AS EMP_NUMERO, CAST(NULL AS INTEGER) AS ANOEMP "_s;
+    const auto liquidacoes = [&](const char16_t *tipo, const QString &valor, const QString &sinal) {
+        return FragmentoSQL{u"SELECT C.EMPRESA, B.TCEMT_DIVIDA AS DVPB_NUMSEQUENCIAL, A.DATAE AS MDVPB_DATA, "
+                            u"CAST('"_s +
+                                QString::fromUtf16(tipo) + u"' AS VARCHAR(2)) AS MDVPB_TIPO, "_s + valor +
+                                u" AS MDVPB_VALOR, "_s + semParcela + u"FROM VIEWLIQ A "_s + debito +
+                                u"A.VADEM "_s + sinal + u" 0 AND EXTRACT(MONTH FROM A.DATAE) = ?"_s,
+                            {mes}};
+    };
+    const auto pagamentos = [&](const char16_t *tipo, const QString &valor, const QString &sinal) {
+        return FragmentoSQL{
+            u"SELECT C.EMPRESA, B.TCEMT_DIVIDA AS DVPB_NUMSEQUENCIAL, A.DTLAN AS MDVPB_DATA, CAST('"_s +
+                QString::fromUtf16(tipo) + u"' AS VARCHAR(2)) AS MDVPB_TIPO, "_s + valor +
+                u" AS MDVPB_VALOR, D.PARCELA_DIVIDA AS MDVPB_NUMPARCELA, E.VENCI AS MDVPB_DATAVENCIMENTO, "
+                u"C.ORGAO AS ORG_CODIGO, CAST('0'||C.UNIDADE AS VARCHAR(3)) AS UNOR_CODIGO, B.NEMPG AS "
+                u"EMP_NUMERO, "
+                u"CAST(EXTRACT(YEAR FROM B.DATAE) AS INTEGER) AS ANOEMP FROM RATEIO_PAGAMENTO A "
+                u"INNER JOIN DESSUB D ON D.PKEMP = A.PKEMP AND D.NUMSUB = A.NUMSUB "
+                u"LEFT JOIN VIEWLIQ E ON E.PKEMP = D.PKEMP AND E.NUMSUB = D.NUMLIQ "_s +
+                debito + u"A.VALOR "_s + sinal +
+                u" 0 AND EXTRACT(MONTH FROM A.DTLAN) = ? GROUP BY C.EMPRESA, B.TCEMT_DIVIDA, A.DTLAN, "
+                u"D.PARCELA_DIVIDA, E.VENCI, C.ORGAO, C.UNIDADE, B.NEMPG, EXTRACT(YEAR FROM B.DATAE)"_s,
+            {mes}};
+    };
+    FragmentoSQL s = liquidacoes(u"6", u"A.VADEM"_s, u">"_s);
+    s += u" UNION ALL "_s;
+    s += liquidacoes(u"8", u"A.VADEM * -1"_s, u"<"_s);
+    s += u" UNION ALL "_s;
+    s += pagamentos(u"4", u"SUM(A.VALOR)"_s, u">"_s);
+    s += u" UNION ALL "_s;
+    s += pagamentos(u"10", u"SUM(A.VALOR) * -1"_s, u"<"_s);
+    // By date; the debt, kind and amount only make the numbering of equal dates repeatable.
+    s += u" ORDER BY 3, 2, 4, 5"_s;
+    a.gravar(s, [&](const ConsultaGeral &q, int r) {
+        const QString tipo = campo(q, u"MDVPB_TIPO"_s).trimmed();
+        const QString empenho = campo(q, u"EMP_NUMERO"_s).trimmed();
+        if (tipo == u"4" && Fonte::vazio(q, u"MDVPB_NUMPARCELA"_s))
+            g.Log(u"Número da Parcela da Divida não pode ser vazio"_s,
+                  u"Entre no Módulo Contas > Parcela > e altere a Parcela do Empenho: "_s + empenho, r);
+        if (Fonte::vazio(q, u"DVPB_NUMSEQUENCIAL"_s))
+            g.Log(u"Número da Divida não pode ser vazio"_s,
+                  u"Entre no Módulo Contas > Empenho > e altere o Empenho: "_s + empenho, r);
+        DataSet &ds = a.ds;
+        ds.setString(u"DVPB_NumSequencial", Ret(u"I", campo(q, u"DVPB_NUMSEQUENCIAL"_s), 0));
+        ds.setString(u"MDVPB_Data", Ret(u"D", campo(q, u"MDVPB_DATA"_s), 10));
+        ds.setString(u"MDVPB_Tipo", Ret(u"I", tipo, 0));
+        ds.setString(u"MDVPB_NumSequencial", QString::number(r));
+        ds.setString(u"MDVPB_Valor", valorV(q, u"MDVPB_VALOR"_s));
+        if (tipo == u"4") {
+            ds.setString(u"MDVPB_NumParcela", Ret(u"I", campo(q, u"MDVPB_NUMPARCELA"_s).trimmed(), 0));
+            ds.setString(u"MDVPB_DataVencimento", Ret(u"D", campo(q, u"MDVPB_DATAVENCIMENTO"_s), 10));
+            ds.setString(u"ORG_Codigo", Ret(u"S", campo(q, u"ORG_CODIGO"_s), 2));
+            ds.setString(u"UNOR_Codigo", Ret(u"S", campo(q, u"UNOR_CODIGO"_s), 3));
+            ds.setString(u"EMP_Numero", Ret(u"S", StrZero(6, empenho) + u'/' + campo(q, u"ANOEMP"_s), 11));
+        }
     });
     a.fechar();
 }
@@ -327,6 +514,8 @@ void EXECUCAO_DIV_ATIVA_TRIBUTARIA(Aplic2013 &g)
 }
 
 constexpr Geradores::Gerador kGeradores[] = {
+    {"DIVIDA_PUBLICA"_L1, &DIVIDA_PUBLICA},
+    {"MOVIMENTO_DIVIDA_PUBLICA"_L1, &MOVIMENTO_DIVIDA_PUBLICA},
     {"DIVIDA_PUBLICA_SALDO"_L1, &DIVIDA_PUBLICA_SALDO},
     {"INSCRICAO_DIV_ATIVA_NAO_TRIBUT"_L1, &INSCRICAO_DIV_ATIVA_NAO_TRIBUT},
     {"INSCRICAO_DIV_ATIVA_TRIBUT"_L1, &INSCRICAO_DIV_ATIVA_TRIBUT},
