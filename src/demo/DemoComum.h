@@ -105,6 +105,9 @@ void preencherTesouraria(QSqlDatabase db, int ano, int escala);
 /// commission and documents, marked as sent to the court on 14 June of the year.
 void preencherLicitacao(QSqlDatabase db, int ano, int escala);
 
+/// The public debts with their balances, and the active debt registered and written off.
+void preencherDivida(QSqlDatabase db, int ano, int escala);
+
 /// The court's revenue accounts (CONPLA_TCE, "4" and the code's digits) of every level of the
 /// forecast's and the budgetary revenue records' codes, so that the revenue files translate them;
 /// an account the chart already holds is kept. Runs once the revenue records are all in.

@@ -1172,6 +1172,7 @@ void preencherTudo(QSqlDatabase db, int ano, int escala)
     preencherReceita(db, ano, escala);
     preencherTesouraria(db, ano, escala);
     preencherLicitacao(db, ano, escala);
+    preencherDivida(db, ano, escala);
     preencherContasReceita(db);
     tiparDocumentosDeNotas(db, ano);
 }
