@@ -10,7 +10,7 @@ namespace Demo {
 namespace {
 
 /// The revenue codes the active debt is registered under.
-constexpr const char *kCodigosDivida[] = {"1112.02.00.00", "1113.05.01.00", "1911.38.00.00"};
+constexpr const char *kCodigosDivida[] = {"1112.02.00.00", "1113.05.01.00", "1112.08.00.00"};
 
 } // namespace
 

@@ -26,7 +26,9 @@ const char *const kTabelas[] = {"TCEMT_BXDIVTRIB",
                                 "RATEIO_PAGAMENTO",
                                 "DESSUB",
                                 "DESPES",
-                                "DESDIS"};
+                                "DESDIS",
+                                "CONTRATOSADITAMENTO",
+                                "CONTRATOS"};
 
 const QString kResolverDivida = u"Menu Aplic > Lançamento Manual > 12-Divida Pública > Incrição"_s;
 
@@ -369,6 +371,39 @@ private slots:
                                   {"CONT_Numero", QString()},
                                   {"CONT_Tipo", QString()},
                                   {"DVPB_ValorParcela", u"400.00"_s}});
+    }
+
+    void dividaContrato()
+    {
+        // A loan backed by a contract (flag 1): the contract's court number and type, no bond.
+        QVERIFY(m_amb->lei(1, 42));
+        QVERIFY(inserir("CONTRATOS", {{u"CODIGO"_s, u"0012/13"_s},
+                                      {u"EMPRESA"_s, 1},
+                                      {u"CODIF"_s, 7},
+                                      {u"TIPOCO"_s, u"2"_s},
+                                      {u"DTASSI"_s, QDate(2013, 1, 10)},
+                                      {u"VIGENF"_s, QDate(2013, 12, 31)}}));
+        QVERIFY(inserir("TCEMT_DIVIDAPUBLICA", {{u"CODIGO"_s, 1},
+                                                {u"EMPRESA"_s, 1},
+                                                {u"LEI"_s, u"42"_s},
+                                                {u"DTLEI"_s, QDate(2010, 3, 1)},
+                                                {u"DATAINSC"_s, QDate(2013, 3, 15)},
+                                                {u"TIPO"_s, u"2"_s},
+                                                {u"VALORAUTORIZADO"_s, u"10.00"_s},
+                                                {u"CODIF"_s, 7},
+                                                {u"CONTRATOTITULO"_s, u"1"_s},
+                                                {u"CONTRATO"_s, u"0012/13"_s},
+                                                {u"NUMINICIAL"_s, 77}}));
+        m_amb->grupo(Grupos::Grupo::Mensal, u"03"_s);
+        const DataSet ds = m_amb->gerarELer("DIVIDA_PUBLICA");
+        QCOMPARE(m_amb->log(), QStringList());
+        QCOMPARE(ds.recordCount(), 1);
+        AmbienteGeracao::confere(ds, 0,
+                                 {{"CONT_Numero", u"00000000012/2013"_s},
+                                  {"CONT_NumAditivo", QString()},
+                                  {"CONT_Tipo", u"2"_s},
+                                  {"TIT_NumInicial", QString()},
+                                  {"CG_Identificacao", u"04.252.011/0001-10"_s}});
     }
 
     void dividaCargaInicial()

@@ -174,15 +174,14 @@ void DIVIDA_PUBLICA(Aplic2013 &g)
                       u"Credito da Divida Pública não pode ser vazio"_s,
                       kResolverDivida, r);
         }
-        QString autorizado = u"0,00"_s;
+        // A court-ordered payment has no authorised value: zero.
+        QString autorizado = Ret(u"V", u"0"_s, 2);
         if (tipo != u"11") {
             autorizado = valorV(q, u"DVPB_VALORAUTORIZADOLEI"_s);
             const std::optional<Decimal> v =
                 Decimal::deTexto(campo(q, u"DVPB_VALORAUTORIZADOLEI"_s).trimmed());
             if (!v || v->ehZero())
                 g.Log(u"O Valor Autorizado por Lei não foi Informado"_s, kResolverDivida, r);
-        } else {
-            autorizado = Ret(u"V", u"0"_s, 2);
         }
         QString banco;
         if (tipoEm(tipo, {u"01", u"08", u"09"})) {
