@@ -108,4 +108,9 @@ QString nomePdf(const Aplic2013 &g, const QString &prefixo, const QString &numer
     return prefixo + g.Ano + g.Mes + u'_' + numero + u".PDF"_s;
 }
 
+QString valorV(const Decimal &valor)
+{
+    return Funcoes::Ret(QStringLiteral("V"), valor.texto(u','), 2);
+}
+
 } // namespace Fonte

@@ -3,6 +3,7 @@
 #include "aplic/Aplic2013.h"
 #include "aplic/Numeracao.h"
 #include "platform/DataSet.h"
+#include "shell/Decimal.h"
 
 #include <QString>
 
@@ -135,5 +136,8 @@ QString leiDaLinha(Aplic2013 &g, const QString &tipo, const ConsultaGeral &q);
 
 /// "<prefixo><Ano><Mes>_<numero>.PDF", the name the court gives a record's document.
 QString nomePdf(const Aplic2013 &g, const QString &prefixo, const QString &numero);
+
+/// An exact amount as a court "V" field ("1234.50").
+QString valorV(const Decimal &valor);
 
 } // namespace Fonte

@@ -14,6 +14,7 @@ using namespace Qt::StringLiterals;
 
 using Consultas::VerificaLEI;
 using Fonte::campo;
+using Fonte::valorV;
 using Funcoes::Ret;
 using Funcoes::StrZero;
 using Numeracao::FragmentoSQL;
@@ -24,12 +25,6 @@ namespace {
 Decimal valorDaLinha(const ConsultaGeral &q, const QString &coluna)
 {
     return Decimal::deNumero(q.asDecimal(coluna)).value_or(Decimal());
-}
-
-/// A court amount ("V") of a decimal.
-QString valorV(const Decimal &valor)
-{
-    return Ret(u"V", valor.texto(u','), 2);
 }
 
 /// The forecast column of a month of PREREC ("VJANEIRO" .. "VDEZEMBRO"), named from the program's

@@ -100,12 +100,6 @@ Decimal valor(const ConsultaGeral &q, const QString &coluna)
     return *d;
 }
 
-/// An amount as a "V" field.
-QString campoValor(const Decimal &d)
-{
-    return Ret(u"V", d.texto(u','), 2);
-}
-
 /// An amount as the mask "#,#00.00" shows it: thousands grouped by points, a decimal comma and
 /// at least two integer digits ("-1.234,50", "05,00").
 QString mascaraValor(const Decimal &d)
@@ -175,7 +169,7 @@ void RECEITA_ARRECADADA_BCO(Aplic2013 &g)
         ds.setString(u"AGN_Codigo", agencia);
         ds.setString(u"CCBCO_Numero", numero);
         ds.setString(u"CCBCO_Tipo", Ret(u"S", tipoConta, 1));
-        ds.setString(u"RCARB_ValBanco", campoValor(deducao(codigo) ? v.absoluto() : v));
+        ds.setString(u"RCARB_ValBanco", Fonte::valorV(deducao(codigo) ? v.absoluto() : v));
         ds.post();
     });
     a.fechar();
@@ -204,7 +198,7 @@ void RECEITA_ARRECADADA_OUTROS(Aplic2013 &g)
         ds.setString(u"ESPRC_Codigo", Ret(u"S", codigo, 16));
         ds.setString(u"RCARO_Data", Ret(u"D", campo(q, u"RCARB_DATA"_s), 10));
         ds.setString(u"RCARO_Tipo", u"1"_s);
-        ds.setString(u"RCARO_Valor", campoValor(deducao(codigo) ? v.absoluto() : v));
+        ds.setString(u"RCARO_Valor", Fonte::valorV(deducao(codigo) ? v.absoluto() : v));
     });
     a.fechar();
 }
@@ -263,7 +257,7 @@ void ANULACAO_ESTORNO_REC_ARREC_BCO(Aplic2013 &g)
         ds.setString(u"AERAB_Tipo", tipo);
         ds.setString(u"AERAB_Data", dataAnulacao);
         ds.setString(u"AERAB_NumSequencial", sequencial);
-        ds.setString(u"AERAB_Valor", campoValor(valor(q, u"RCARB_VALBANCO"_s)));
+        ds.setString(u"AERAB_Valor", Fonte::valorV(valor(q, u"RCARB_VALBANCO"_s)));
         ds.setString(u"AERAB_Motivo", Ret(u"S", campo(q, u"AERAB_MOTIVO"_s), 120));
         ds.setString(u"BCO_CodigoCredora", QString());
         ds.setString(u"AGN_CodigoCredora", QString());
@@ -294,7 +288,7 @@ void ANULACAO_ESTORNO_REC_ARREC_OTR(Aplic2013 &g)
         ds.setString(u"AERAO_Tipo", u"1"_s);
         ds.setString(u"AERAO_Data", Ret(u"D", campo(q, u"AERAO_DATA"_s), 10));
         ds.setString(u"AERAO_Motivo", u"ANULAÇÃO DE RECEITA NO CAIXA "_s);
-        ds.setString(u"AERAO_Valor", campoValor(valor(q, u"RCARB_VALBANCO"_s)));
+        ds.setString(u"AERAO_Valor", Fonte::valorV(valor(q, u"RCARB_VALBANCO"_s)));
     });
     a.fechar();
 }
@@ -326,7 +320,7 @@ void RECEITA_RESSARCIMENTO(Aplic2013 &g)
         // A refund of type 3 names no one and no process.
         ds.setString(u"CG_IDENTIFICACAO", Ret(u"S", Funcoes::MascaraCnpjCpfCei(QString()), 20));
         ds.setString(u"RR_NumProcesso", QString());
-        ds.setString(u"RR_Valor", campoValor(valor(q, u"RR_VALOR"_s)));
+        ds.setString(u"RR_Valor", Fonte::valorV(valor(q, u"RR_VALOR"_s)));
     });
     a.fechar();
 }
@@ -366,7 +360,7 @@ void UG_RECEITA(Aplic2013 &g)
         ds.setString(u"UG_Codigo", Ret(u"S", campo(q, u"UG_CODIGO"_s), 7));
         ds.setString(u"ESPRC_Codigo", Ret(u"S", codigoReceitaUG(campo(q, u"ESPRC_CODIGO"_s)), 16));
         ds.setString(u"UGREC_MesReferencia", Ret(u"S", StrZero(2, campo(q, u"UGREC_MESREFERENCIA"_s)), 2));
-        ds.setString(u"UGREC_Valor", campoValor(valor(q, u"UGREC_VALOR"_s)));
+        ds.setString(u"UGREC_Valor", Fonte::valorV(valor(q, u"UGREC_VALOR"_s)));
     });
     a.fechar();
 }
@@ -403,7 +397,7 @@ void UG_DESPESA(Aplic2013 &g)
         ds.setString(u"MDAP_Codigo", codigo[5]);
         ds.setString(u"ELDE_Codigo", codigo[6]);
         ds.setString(u"UGDESP_MesReferencia", Ret(u"S", campo(q, u"UGDESP_MESREFERENCIA"_s), 2));
-        ds.setString(u"UGDESP_Valor", campoValor(valor(q, u"UGDESP_VALOR"_s)));
+        ds.setString(u"UGDESP_Valor", Fonte::valorV(valor(q, u"UGDESP_VALOR"_s)));
         ds.setString(u"UGDESP_CodigoResumido", Ret(u"S", codigo.join(u'.'), 24));
     });
     a.fechar();
