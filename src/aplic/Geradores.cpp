@@ -10,8 +10,9 @@ namespace {
 // The domains whose generators are built, in any order.
 using Dominio = std::span<const Gerador> (*)();
 constexpr Dominio kDominios[] = {
-    &controle,     &contabil, &contrato,   &despesa,   &cadastro, &orcamento,
-    &planejamento, &receita,  &tesouraria, &licitacao, &divida,
+    &controle,     &contabil,     &contrato,     &despesa,    &cadastro, &orcamento,
+    &planejamento, &receita,      &tesouraria,   &licitacao,  &divida,   &patrimonio,
+    &reavaliacao,  &almoxarifado, &adiantamento, &diretrizes, &leis,
 };
 
 struct Registro

@@ -40,5 +40,11 @@ std::span<const Gerador> receita();
 std::span<const Gerador> tesouraria();
 std::span<const Gerador> licitacao();
 std::span<const Gerador> divida();
+std::span<const Gerador> patrimonio();
+std::span<const Gerador> reavaliacao();
+std::span<const Gerador> almoxarifado();
+std::span<const Gerador> adiantamento();
+std::span<const Gerador> diretrizes();
+std::span<const Gerador> leis();
 
 } // namespace Geradores

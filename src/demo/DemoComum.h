@@ -108,6 +108,24 @@ void preencherLicitacao(QSqlDatabase db, int ano, int escala);
 /// The public debts with their balances, and the active debt registered and written off.
 void preencherDivida(QSqlDatabase db, int ano, int escala);
 
+/// Demo rows of the patrimonio files.
+void preencherPatrimonio(QSqlDatabase db, int ano, int escala);
+
+/// Demo rows of the reavaliacao files.
+void preencherReavaliacao(QSqlDatabase db, int ano, int escala);
+
+/// Demo rows of the almoxarifado files.
+void preencherAlmoxarifado(QSqlDatabase db, int ano, int escala);
+
+/// Demo rows of the adiantamento files.
+void preencherAdiantamento(QSqlDatabase db, int ano, int escala);
+
+/// Demo rows of the diretrizes files.
+void preencherDiretrizes(QSqlDatabase db, int ano, int escala);
+
+/// Demo rows of the leis files.
+void preencherLeis(QSqlDatabase db, int ano, int escala);
+
 /// The court's revenue accounts (CONPLA_TCE, "4" and the code's digits) of every level of the
 /// forecast's and the budgetary revenue records' codes, so that the revenue files translate them;
 /// an account the chart already holds is kept. Runs once the revenue records are all in.

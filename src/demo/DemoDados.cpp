@@ -1173,6 +1173,12 @@ void preencherTudo(QSqlDatabase db, int ano, int escala)
     preencherTesouraria(db, ano, escala);
     preencherLicitacao(db, ano, escala);
     preencherDivida(db, ano, escala);
+    preencherPatrimonio(db, ano, escala);
+    preencherReavaliacao(db, ano, escala);
+    preencherAlmoxarifado(db, ano, escala);
+    preencherAdiantamento(db, ano, escala);
+    preencherDiretrizes(db, ano, escala);
+    preencherLeis(db, ano, escala);
     preencherContasReceita(db);
     tiparDocumentosDeNotas(db, ano);
 }
