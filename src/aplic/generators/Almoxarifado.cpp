@@ -264,23 +264,23 @@ void USO_MENSAL_VEICULO(Aplic2013 &g)
     Arquivo a(g, u"USO_MENSAL_VEICULO"_s);
     if (!a.ok())
         return;
+    // The fuel is asked as EXISTS, not joined: the vehicle's items would only repeat its trips,
+    // which the lowest and highest readings do not count, and the join costs four times as much.
     FragmentoSQL s{u"SELECT DISTINCT G.EMPRESA_DES AS EMPRESA, X.PLACA AS VEIC_IDENTIFICACAO, "
                    u"EXTRACT(MONTH FROM X.SAIDA) AS UMVEIC_MESREFERENCIA, "_s +
                        kPossuiOdometro +
                        u" AS VEIC_POSSUIODOMETRO, MIN(X.KMINI) AS UMVEIC_ODOMINICIAL, MAX(X.KMFIM) AS "
                        u"UMVEIC_ODOMFINAL, 0 AS UMVEIC_HORAMAQUINA FROM PORTARIA X "
                        u"LEFT JOIN VEICULO A ON A.PLACA = X.PLACA "
-                       u"LEFT JOIN ICADREQ C ON C.PLACA = X.PLACA "
-                       u"LEFT JOIN REQUI B ON B.REQUI = C.REQUI "
-                       u"LEFT JOIN CADEST D ON D.CADPRO = C.CADPRO "
                        u"LEFT JOIN PT_CADPAT E ON E.CODIGO_PAT = A.CODIGO_BEM_PAR "
                        u"LEFT JOIN PT_CADPATS F ON F.CODIGO_SET = E.CODIGO_SET_PAT "
                        u"LEFT JOIN PT_CADPATD G ON G.CODIGO_DES = F.CODIGO_DES_SET WHERE "_s,
                    {}};
     s += Fonte::noMesDoBanco(g, u"X.SAIDA"_s);
-    s +=
-        u" AND B.SAID = 'S' AND D.TIPOPRO = 'C' GROUP BY G.EMPRESA_DES, X.PLACA, EXTRACT(MONTH FROM X.SAIDA), "_s +
-        kPossuiOdometro + u" ORDER BY 1, 2, 3"_s;
+    s += u" AND EXISTS (SELECT 1 FROM ICADREQ C INNER JOIN REQUI B ON B.REQUI = C.REQUI INNER JOIN CADEST D "
+         u"ON D.CADPRO = C.CADPRO WHERE C.PLACA = X.PLACA AND B.SAID = 'S' AND D.TIPOPRO = 'C') "
+         u"GROUP BY G.EMPRESA_DES, X.PLACA, EXTRACT(MONTH FROM X.SAIDA), "_s +
+         kPossuiOdometro + u" ORDER BY 1, 2, 3"_s;
     a.gravar(s, [&](const ConsultaGeral &q, int) {
         DataSet &ds = a.ds;
         ds.setString(u"VEIC_Identificacao", Ret(u"S", campo(q, u"VEIC_IDENTIFICACAO"_s), 30));
