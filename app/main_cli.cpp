@@ -1,4 +1,5 @@
 #include "ComandoGerar.h"
+#include "ComandoLrf.h"
 #include "OpcoesCli.h"
 #include "demo/Demo.h"
 #include "demo/DemoAplic.h"
@@ -83,5 +84,7 @@ int main(int argc, char *argv[])
         return comandoDemo(args);
     if (comando == u"gerar")
         return comandoGerar(args);
+    if (comando == u"lrf")
+        return comandoLrf(args);
     return cli::erroDeUso(QStringLiteral("Comando desconhecido: ") + comando);
 }
