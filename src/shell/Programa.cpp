@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 QString g_pasta; // set by --pasta-programa or by tests
@@ -12,6 +14,13 @@ QString comBarra(QString p)
     if (!p.endsWith(u'/'))
         p += u'/';
     return p;
+}
+
+/// An installed program (bin next to share/applications/tcemt.desktop) keeps its files in the
+/// user's data folder: the executable's folder is the system's, shared by every user.
+bool instalado(const QString &pastaExecutavel)
+{
+    return QFileInfo::exists(pastaExecutavel + QStringLiteral("/../share/applications/tcemt.desktop"));
 }
 } // namespace
 
@@ -24,8 +33,13 @@ QString pasta()
     const QString env = qEnvironmentVariable("TCEMT_HOME");
     if (!env.isEmpty())
         return comBarra(env);
-    if (QCoreApplication::instance())
-        return comBarra(QCoreApplication::applicationDirPath());
+    if (QCoreApplication::instance()) {
+        const QString executavel = QCoreApplication::applicationDirPath();
+        if (instalado(executavel))
+            return comBarra(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                            QStringLiteral("/tcemt"));
+        return comBarra(executavel);
+    }
     return comBarra(QDir::currentPath());
 }
 

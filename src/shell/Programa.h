@@ -6,7 +6,8 @@
 /// The program's folder: where ZUNA.INI, PARAM_TCEMT.XML and LOG_ERROS.XML live.
 ///
 /// It is the executable's folder unless the environment variable TCEMT_HOME or the
-/// command-line option --pasta-programa names another. The value is a native path that ends
+/// command-line option --pasta-programa names another; an installed program (the package's
+/// /usr/bin) uses the user's data folder instead, ~/.local/share/tcemt. The value is a native path that ends
 /// with "/". This is process-wide state set once at start-up (like the financial year).
 namespace Programa {
 
