@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <unistd.h>
+
 namespace {
 QString g_pasta; // set by --pasta-programa or by tests
 
@@ -69,6 +71,21 @@ bool aplicarOpcaoPasta(QStringList &args, QString *erro)
         }
     }
     return true;
+}
+
+void prepararAmbiente()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const QString pasta = QDir::tempPath() + QStringLiteral("/tcemt-runtime-") + QString::number(getuid());
+    QDir().mkdir(pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // Only a folder that is ours and closed to others: one made by someone else is not used.
+    const QFileInfo info(pasta);
+    const auto abertas = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                         QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if (!info.isDir() || info.isSymLink() || info.ownerId() != getuid() || (info.permissions() & abertas))
+        return;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(pasta));
 }
 
 QString versao()

@@ -21,6 +21,12 @@ void definirPasta(const QString &pasta);
 /// Returns false with `erro` set when the option has no value.
 [[nodiscard]] bool aplicarOpcaoPasta(QStringList &args, QString *erro = nullptr);
 
+/// Call before the application object. Without XDG_RUNTIME_DIR (a console, a service, a
+/// container) Qt warns on every start and falls back to a folder in /tmp; the program names a
+/// private folder of its own instead (created with owner-only access), so that what the command
+/// line prints is the program's own.
+void prepararAmbiente();
+
 /// The version of this build, e.g. "0.1.0".
 QString versao();
 

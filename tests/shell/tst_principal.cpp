@@ -82,6 +82,38 @@ private slots:
         QVERIFY(janela.botao(B::SitePug)->isEnabled());
     }
 
+    // At the default size the status bar shows every text whole; a narrower window cuts the
+    // entity's name and keeps it whole in the tooltip. The main area names the product and entity.
+    void barraDeStatusEArea()
+    {
+        InstalacaoTeste inst;
+        QVERIFY(inst.criarBanco().isEmpty());
+        MensageiroGravado msgs;
+        TDM dm(msgs, QStringLiteral("principal_barra"));
+        TFrmPrincipalMT8 janela(dm, msgs);
+        QVERIFY(janela.FormShow());
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        auto *rolagem = janela.findChild<QLabel *>(QStringLiteral("Rolagem"));
+        auto *cliente = janela.findChild<QLabel *>(QStringLiteral("SCliente"));
+        QVERIFY(rolagem && cliente);
+        const QString tribunal = QStringLiteral("Tribunal de Contas do Estado do Mato Grosso");
+        QVERIFY(rolagem->contentsRect().width() >= rolagem->fontMetrics().horizontalAdvance(tribunal));
+        const QString entidade = cliente->text();
+        QVERIFY(entidade.startsWith(QStringLiteral("PREFEITURA MUNICIPAL")));
+        QVERIFY(cliente->contentsRect().width() >= cliente->fontMetrics().horizontalAdvance(entidade));
+        cliente->repaint();
+        QVERIFY(cliente->toolTip().isEmpty());
+        QCOMPARE(janela.area()->property("entidade").toString(), entidade);
+        QCOMPARE(janela.area()->property("titulo").toString(), QStringLiteral("ZUNA 8.0 - MÓDULO TCE/MT"));
+
+        janela.resize(700, janela.height());
+        QTRY_VERIFY(cliente->contentsRect().width() < cliente->fontMetrics().horizontalAdvance(entidade));
+        cliente->repaint();
+        QCOMPARE(cliente->toolTip(), entidade);
+        QCOMPARE(cliente->text(), entidade);
+    }
+
     void versaoDesatualizada()
     {
         InstalacaoTeste inst;
