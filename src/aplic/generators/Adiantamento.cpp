@@ -510,11 +510,12 @@ void INSCRICAO_RESTO_PAGAR(Aplic2013 &g)
     a.fechar();
 }
 
-/// One selection of the movements of remainders. `x` is the commitment whose number and former
-/// unit are written, `ano` the commitment whose year is, `dis` the allocation; `data`, `modalidade`,
-/// `valor`, `motivo` and `justificativa` the movement's expressions; `de` FROM with its joins;
-/// `filtro` what the movement adds to the remainders' condition; `grupo` what it groups by
-/// besides the first seven columns (empty: the first seven and `extras`).
+/// One selection of the movements of remainders, with the eleven columns every selection gives.
+/// `x` is the alias of the commitment whose number and former unit are written, `ano` that of the
+/// commitment whose year is written, `dis` that of the allocation; `data`, `modalidade`, `valor`,
+/// `motivo` and `justificativa` are the movement's expressions, `de` FROM with its joins, `filtro`
+/// what the movement adds to the remainders' condition and the month; the rows are grouped by
+/// the first seven columns and by `grupo` when it is not empty.
 FragmentoSQL movimentos(const Aplic2013 &g, const QString &x, const QString &ano, const QString &dis,
                         const QString &data, const QString &modalidade, const QString &valor,
                         const QString &motivo, const QString &justificativa, const QString &de,
