@@ -44,13 +44,6 @@ QString negativo(qint64 c)
     return u'-' + centavos(c);
 }
 
-int maior(QSqlDatabase db, const QString &tabela, const QString &coluna)
-{
-    QSqlQuery q(db);
-    executarDemo(q, QStringLiteral("SELECT COALESCE(MAX(") + coluna + QStringLiteral("), 0) FROM ") + tabela);
-    return q.next() ? q.value(0).toInt() : 0;
-}
-
 } // namespace
 
 void preencherAdiantamento(QSqlDatabase db, int ano, int escala)
@@ -120,9 +113,9 @@ void preencherAdiantamento(QSqlDatabase db, int ano, int escala)
                        QStringLiteral("CFPRO_ANT"), QStringLiteral("CFPRO"), QStringLiteral("PROCESSADO"),
                        QStringLiteral("NPROCESSADO")});
 
-    int pk = maior(db, QStringLiteral("DESPES"), QStringLiteral("PKEMP"));
-    int sequenciaDiario = maior(db, QStringLiteral("CONDIA_TCE"), QStringLiteral("SEQUENCIA"));
-    int idPagamento = maior(db, QStringLiteral("RATEIO_PAGAMENTO"), QStringLiteral("ID"));
+    int pk = maiorCodigo(db, QStringLiteral("DESPES"), QStringLiteral("PKEMP"));
+    int sequenciaDiario = maiorCodigo(db, QStringLiteral("CONDIA_TCE"), QStringLiteral("SEQUENCIA"));
+    int idPagamento = maiorCodigo(db, QStringLiteral("RATEIO_PAGAMENTO"), QStringLiteral("ID"));
     const QString licitacao = QStringLiteral("DISPENSA DE LICITAÇÃO");
     const QString unidadeAnterior = QStringLiteral("0203010");
     const QString funcionalAnterior = QStringLiteral("12.366.0010.2011");
