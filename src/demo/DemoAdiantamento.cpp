@@ -65,13 +65,20 @@ void preencherAdiantamento(QSqlDatabase db, int ano, int escala)
                  "5103403", "MT", "78005-000", QDate(ano - 3, 2, 1 + i), s.matricula);
     }
 
+    // Classified as the education allocation the remainders came from.
     Insercao dotacao(db, QStringLiteral("DESDIS"),
-                     {QStringLiteral("FICHA"), QStringLiteral("EMPRESA"), QStringLiteral("PODER"),
-                      QStringLiteral("ORGAO"), QStringLiteral("UNIDADE"), QStringLiteral("CODLO"),
-                      QStringLiteral("EXTRA"), QStringLiteral("BALCO"), QStringLiteral("RPROC"),
-                      QStringLiteral("GRUPO_TCE")});
-    dotacao(kFichaRestoProcessado, 1, "02", "03", "01", "0203010", "S", "32110100000", "S", "101");
-    dotacao(kFichaRestoNaoProcessado, 1, "02", "03", "01", "0203010", "S", "32110200000", "N", "101");
+                     {QStringLiteral("FICHA"),     QStringLiteral("EMPRESA"),  QStringLiteral("PODER"),
+                      QStringLiteral("ORGAO"),     QStringLiteral("UNIDADE"),  QStringLiteral("FUNCAO"),
+                      QStringLiteral("SUBFUNCAO"), QStringLiteral("PROGRAMA"), QStringLiteral("PROJATIV"),
+                      QStringLiteral("CATEGORIA"), QStringLiteral("GRUPO"),    QStringLiteral("MODALIDADE"),
+                      QStringLiteral("ELEMENTO"),  QStringLiteral("DESDOBRO"), QStringLiteral("CODLO"),
+                      QStringLiteral("CFPRO"),     QStringLiteral("CATEC"),    QStringLiteral("EXTRA"),
+                      QStringLiteral("BALCO"),     QStringLiteral("RPROC"),    QStringLiteral("GRUPO_TCE")});
+    for (const bool processado : {true, false})
+        dotacao(processado ? kFichaRestoProcessado : kFichaRestoNaoProcessado, 1, "02", "03", "01", "12",
+                "366", "0010", "2011", "3", "3", "90", "30", "00", "0203010", "12.366.0010.2011",
+                "3.3.90.30.00", "S", processado ? "32110100000" : "32110200000", processado ? "S" : "N",
+                "101");
 
     Insercao empenho(db, QStringLiteral("DESPES"),
                      {QStringLiteral("PKEMP"),     QStringLiteral("PKEMPA"),    QStringLiteral("NEMPG"),
