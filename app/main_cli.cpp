@@ -1,4 +1,5 @@
 #include "ComandoGerar.h"
+#include "ComandoLrf.h"
 #include "OpcoesCli.h"
 #include "demo/Demo.h"
 #include "demo/DemoAplic.h"
@@ -59,6 +60,7 @@ int main(int argc, char *argv[])
     // Reports are laid out with fonts, which need a GUI application; no screen is used.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    Programa::prepararAmbiente();
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tcemt-cli"));
     QStringList args = QCoreApplication::arguments().mid(1);
@@ -83,5 +85,7 @@ int main(int argc, char *argv[])
         return comandoDemo(args);
     if (comando == u"gerar")
         return comandoGerar(args);
+    if (comando == u"lrf")
+        return comandoLrf(args);
     return cli::erroDeUso(QStringLiteral("Comando desconhecido: ") + comando);
 }

@@ -1,4 +1,5 @@
 #include "aplic/ui/FrmAplic2013.h"
+#include "lrf/ui/FrmLRF2013.h"
 #include "manual/ui/FrmJustificaDoc.h"
 #include "manual/ui/FrmListaManual.h"
 #include "settings/ui/FrmEntidade.h"
@@ -17,6 +18,7 @@
 
 int main(int argc, char *argv[])
 {
+    Programa::prepararAmbiente();
     QApplication app(argc, argv);
     QApplication::setApplicationName(Principal::kTituloAplicacao);
     QApplication::setApplicationVersion(Programa::versao());
@@ -53,6 +55,15 @@ int main(int argc, char *argv[])
             justificativa.exec();
         };
         return tela;
+    });
+    // The LRF citizen export of years after 2012 (earlier years start the outside program).
+    janela.registrarTela(B::LrfCid, [&](QWidget *pai) -> QWidget * {
+        try {
+            return new TFrmLRF2013(dm, mensageiroJanela, ParametrosTcemt::arquivo(), pai);
+        } catch (const std::exception &e) {
+            mensageiroJanela.erro(QString::fromUtf8(e.what()));
+            return nullptr;
+        }
     });
     janela.registrarTela(B::LanctoManual, [&](QWidget *pai) {
         auto *lista = new TFrmListaManual(telas, pai);

@@ -134,6 +134,7 @@ void preencherDiretrizes(QSqlDatabase db, int ano, int escala);
 /// Demo rows of the leis files.
 void preencherLeis(QSqlDatabase db, int ano, int escala);
 
+void preencherLrf(QSqlDatabase db, int ano, int escala); ///< revenue deductions and budget changes (LRF)
 /// The court's revenue accounts (CONPLA_TCE, "4" and the code's digits) of every level of the
 /// forecast's, the budgetary revenue records' and the active debt's codes, so that the revenue files
 /// translate them; an account the chart already holds is kept. Runs once the revenue records are all in.

@@ -1172,6 +1172,7 @@ void preencherTudo(QSqlDatabase db, int ano, int escala)
     preencherAdiantamento(db, ano, escala);
     preencherDiretrizes(db, ano, escala);
     preencherLeis(db, ano, escala);
+    preencherLrf(db, ano, escala);
     preencherContasReceita(db);
     tiparDocumentosDeNotas(db, ano);
 }

@@ -121,6 +121,32 @@ private slots:
                 QVERIFY(copiarPasta(inst + QStringLiteral("/SAIDA/") + p, pastaRun + u'/' + p));
         }
 
+        // The LRF citizen files of the six two-month periods, every entity, each period in its
+        // own folder.
+        for (int bimestre = 1; bimestre <= 6; ++bimestre) {
+            const QString pastaRun = obtido + QStringLiteral("/05_lrf_bim%1").arg(bimestre);
+            QVERIFY(QDir().mkpath(pastaRun));
+            const QStringList args{QStringLiteral("--pasta-programa"),
+                                   inst,
+                                   QStringLiteral("lrf"),
+                                   QStringLiteral("--bimestre"),
+                                   QString::number(bimestre),
+                                   QStringLiteral("--saida"),
+                                   pastaRun + QStringLiteral("/TXT")};
+            Golden::Normalizacao n;
+            n.raiz = raiz;
+            n.inicio = QDateTime::currentDateTime();
+            const ExecucaoCli r = Cli::executar(args);
+            n.fim = QDateTime::currentDateTime();
+            QVERIFY2(r.falha.isEmpty(), qPrintable(r.textos()));
+            QCOMPARE(r.status, 0);
+            QByteArray impresso = "tcemt-cli " + args.join(u' ').toUtf8() +
+                                  "\nstatus de saída: " + QByteArray::number(r.status) + "\n\n" + r.saida;
+            if (!r.erros.isEmpty())
+                impresso += "\n--- saída de erros\n" + r.erros;
+            QVERIFY(gravar(pastaRun + QStringLiteral("/execucao.txt"), Golden::normalizarTexto(impresso, n)));
+        }
+
         const QList<Golden::Diferenca> dif = Golden::compararPastas(pastaEsperada(), obtido);
         if (!qEnvironmentVariableIsEmpty("TCEMT_GOLDEN_ATUALIZAR")) {
             qInfo().noquote() << (dif.isEmpty() ? QStringLiteral("Nenhuma diferença.")
