@@ -128,6 +128,11 @@ void preencherAlmoxarifado(QSqlDatabase db, int ano, int escala)
                              "AMBULÂNCIA TIPO A",
                              "RETROESCAVADEIRA"};
     const char *combustiveis[] = {"D", "F", "D", "G", "D", "F", "D"};
+    // A vehicle bought in the year is paid by its entity's first commitment of that month.
+    Insercao empenhoDoBem(db, QStringLiteral("PT_CADPAT_EMPEN"),
+                          {QStringLiteral("CODIGO_PAT_PTE"), QStringLiteral("PKEMP_PTE"),
+                           QStringLiteral("NEMPG_PTE"), QStringLiteral("ANOEMP_PTE")});
+    QSqlQuery empenhoDoMes(db);
     for (int n = 0; n < int(frota.size()); ++n) {
         Veiculo &v = frota[n];
         v.placa = QStringLiteral("QB") + QChar(u'A' + n / 10000 % 26) + Funcoes::IntZero(4, n % 10000);
@@ -136,6 +141,19 @@ void preencherAlmoxarifado(QSqlDatabase db, int ano, int escala)
             QString::fromUtf8(modelos[tipo]), v.aquisicao, "C", "331100000", QString::number(40000 + n),
             kDestino + v.destino);
         const bool novo = v.aquisicao.year() == ano;
+        if (novo) {
+            const QDate mes(ano, v.aquisicao.month(), 1);
+            executarDemo(
+                empenhoDoMes,
+                QStringLiteral("SELECT FIRST 1 A.PKEMP, A.NEMPG FROM DESPES A INNER JOIN DESDIS D ON "
+                               "D.FICHA = A.FICHA WHERE D.EMPRESA = ? AND A.VADEM > 0 AND A.TPEM <> 'EX' "
+                               "AND A.DATAE BETWEEN ? AND ? ORDER BY A.PKEMP"),
+                {kDestinos[v.destino].empresa, mes, mes.addMonths(1).addDays(-1)});
+            if (empenhoDoMes.next())
+                empenhoDoBem(kBem + n, empenhoDoMes.value(0).toInt(), empenhoDoMes.value(1).toInt(),
+                             QString::number(ano));
+            empenhoDoMes.finish();
+        }
         veiculo(v.placa, kBem + n, QString::fromUtf8(modelos[tipo]), QString::number(v.aquisicao.year()),
                 QString::number(4100000000LL + n * 37), combustiveis[tipo], n % 4 == 3 ? "N" : "S",
                 centavos(400 + qint64(seq.proximo(1200))), QString::number(tipo + 1),
