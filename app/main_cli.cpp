@@ -59,6 +59,7 @@ int main(int argc, char *argv[])
     // Reports are laid out with fonts, which need a GUI application; no screen is used.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    Programa::prepararAmbiente();
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tcemt-cli"));
     QStringList args = QCoreApplication::arguments().mid(1);

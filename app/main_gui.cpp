@@ -17,6 +17,7 @@
 
 int main(int argc, char *argv[])
 {
+    Programa::prepararAmbiente();
     QApplication app(argc, argv);
     QApplication::setApplicationName(Principal::kTituloAplicacao);
     QApplication::setApplicationVersion(Programa::versao());

@@ -8,7 +8,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools libqt6sql6-ibase libgl-dev
   libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-utils firebird3.0-server
-  poppler-utils fonts-dejavu-core
+  poppler-utils fonts-dejavu-core desktop-file-utils
   xvfb xauth time
 )
 

@@ -35,4 +35,9 @@ if [ "$(id -u)" -eq 0 ] && bash scripts/firebird-server.sh start; then
   trap 'bash scripts/firebird-server.sh stop' EXIT
   export TCEMT_TESTE_SERVIDOR=localhost
 fi
+# As root, the package test builds the Debian package of this build, installs, uses and removes
+# it (not in the sanitizer build: that package would carry the sanitizers).
+if [ "$(id -u)" -eq 0 ] && [ "$SANITIZERS" -eq 0 ]; then
+  export TCEMT_TESTE_PACOTE=1
+fi
 ctest --test-dir "$BUILD" --output-on-failure --parallel "$(nproc)"

@@ -14,6 +14,13 @@
 
 namespace {
 
+/// A local file is opened by the embedded engine; "server:path" goes to the server (a drive
+/// letter's colon, "C:\\...", is not a server).
+bool noServidor(const QString &arquivo)
+{
+    return arquivo.size() > 2 && arquivo.indexOf(u':') > 1;
+}
+
 QString textoDe(const QSqlQuery &q, const char *coluna)
 {
     const int i = q.record().indexOf(QString::fromLatin1(coluna));
@@ -106,8 +113,7 @@ QString TDM::bibliotecaCliente()
 QSqlDatabase TDM::abrir(const QString &nome, const QString &arquivo, const ConfigConexao &cfg, QString *erro)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nome);
-    // A local file is opened by the embedded engine; "server:path" goes to the server.
-    const bool remoto = arquivo.size() > 2 && arquivo.indexOf(u':') > 1;
+    const bool remoto = noServidor(arquivo);
     db.setDatabaseName(remoto ? arquivo : TrataErros::CaminhoNativo(arquivo));
     db.setUserName(cfg.usuario);
     db.setPassword(cfg.senha);
@@ -152,10 +158,25 @@ bool TDM::conectar(QString *erro)
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_nome);
         if (erro)
-            *erro = falha;
+            *erro = motivoFalha(arquivo, falha);
         return false;
     }
     return true;
+}
+
+QString TDM::motivoFalha(const QString &arquivo, const QString &falha)
+{
+    const bool remoto = noServidor(arquivo);
+    QString motivo =
+        QStringLiteral("Base de dados: ") + (remoto ? arquivo : TrataErros::CaminhoNativo(arquivo));
+    if (!falha.trimmed().isEmpty())
+        motivo += QStringLiteral("\rMotivo: ") + falha.simplified();
+    // A server path formed the Windows way ("SO_Servidor" left at its default) is the usual cause
+    // when the server runs Linux.
+    if (remoto && arquivo.contains(u'\\'))
+        motivo += QStringLiteral("\rO caminho foi formado para um servidor Windows. Se o servidor for Linux, "
+                                 "informe SO_Servidor=LINUX na seção [ZUNA] do ZUNA.INI.");
+    return motivo;
 }
 
 bool TDM::conectado() const

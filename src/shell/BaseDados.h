@@ -81,6 +81,10 @@ public:
 
     /// The database of the year in the suite's form: CaminhoDB("B") + "ZUNA" + Ano + ".FDB".
     static QString arquivoBanco();
+    /// Why a connection failed, for the user: the database as it was tried (a server's path as
+    /// the server reads it, a local file in native form), the server's or engine's own words
+    /// (never the password) and, for a Windows-form path on a server, the setting that fixes it.
+    static QString motivoFalha(const QString &arquivo, const QString &falha);
     /// The client library that ZUNA.INI names (`DLL`, "gds32.DLL" when blank). On this
     /// platform the driver uses the system's Firebird client; the name is kept for messages.
     static QString bibliotecaCliente();

@@ -63,8 +63,12 @@ Inicio FormShow(TDM &dm, Mensageiro &mensageiro)
                                0,
                                {}};
     // 1. The connection.
-    if (!dm.conectar()) {
-        mensageiro.mostrar(erroConexao);
+    // The message says why under the fixed text: the database tried and the server's words.
+    if (QString motivo; !dm.conectar(&motivo)) {
+        Mensagem m = erroConexao;
+        if (!motivo.isEmpty())
+            m.texto += QStringLiteral("\r\r") + motivo;
+        mensageiro.mostrar(m);
         return r;
     }
     // 2. The zip library belongs to Windows installations of the suite. Where an installation

@@ -2,6 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <unistd.h>
 
 namespace {
 QString g_pasta; // set by --pasta-programa or by tests
@@ -12,6 +16,13 @@ QString comBarra(QString p)
     if (!p.endsWith(u'/'))
         p += u'/';
     return p;
+}
+
+/// An installed program (bin next to share/applications/tcemt.desktop) keeps its files in the
+/// user's data folder: the executable's folder is the system's, shared by every user.
+bool instalado(const QString &pastaExecutavel)
+{
+    return QFileInfo::exists(pastaExecutavel + QStringLiteral("/../share/applications/tcemt.desktop"));
 }
 } // namespace
 
@@ -24,8 +35,13 @@ QString pasta()
     const QString env = qEnvironmentVariable("TCEMT_HOME");
     if (!env.isEmpty())
         return comBarra(env);
-    if (QCoreApplication::instance())
-        return comBarra(QCoreApplication::applicationDirPath());
+    if (QCoreApplication::instance()) {
+        const QString executavel = QCoreApplication::applicationDirPath();
+        if (instalado(executavel))
+            return comBarra(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                            QStringLiteral("/tcemt"));
+        return comBarra(executavel);
+    }
     return comBarra(QDir::currentPath());
 }
 
@@ -55,6 +71,21 @@ bool aplicarOpcaoPasta(QStringList &args, QString *erro)
         }
     }
     return true;
+}
+
+void prepararAmbiente()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const QString pasta = QDir::tempPath() + QStringLiteral("/tcemt-runtime-") + QString::number(getuid());
+    QDir().mkdir(pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // Only a folder that is ours and closed to others: one made by someone else is not used.
+    const QFileInfo info(pasta);
+    const auto abertas = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                         QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if (!info.isDir() || info.isSymLink() || info.ownerId() != getuid() || (info.permissions() & abertas))
+        return;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(pasta));
 }
 
 QString versao()

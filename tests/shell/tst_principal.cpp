@@ -82,6 +82,38 @@ private slots:
         QVERIFY(janela.botao(B::SitePug)->isEnabled());
     }
 
+    // At the default size the status bar shows every text whole; a narrower window cuts the
+    // entity's name and keeps it whole in the tooltip. The main area names the product and entity.
+    void barraDeStatusEArea()
+    {
+        InstalacaoTeste inst;
+        QVERIFY(inst.criarBanco().isEmpty());
+        MensageiroGravado msgs;
+        TDM dm(msgs, QStringLiteral("principal_barra"));
+        TFrmPrincipalMT8 janela(dm, msgs);
+        QVERIFY(janela.FormShow());
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        auto *rolagem = janela.findChild<QLabel *>(QStringLiteral("Rolagem"));
+        auto *cliente = janela.findChild<QLabel *>(QStringLiteral("SCliente"));
+        QVERIFY(rolagem && cliente);
+        const QString tribunal = QStringLiteral("Tribunal de Contas do Estado do Mato Grosso");
+        QVERIFY(rolagem->contentsRect().width() >= rolagem->fontMetrics().horizontalAdvance(tribunal));
+        const QString entidade = cliente->text();
+        QVERIFY(entidade.startsWith(QStringLiteral("PREFEITURA MUNICIPAL")));
+        QVERIFY(cliente->contentsRect().width() >= cliente->fontMetrics().horizontalAdvance(entidade));
+        cliente->repaint();
+        QVERIFY(cliente->toolTip().isEmpty());
+        QCOMPARE(janela.area()->property("entidade").toString(), entidade);
+        QCOMPARE(janela.area()->property("titulo").toString(), QStringLiteral("ZUNA 8.0 - MÓDULO TCE/MT"));
+
+        janela.resize(700, janela.height());
+        QTRY_VERIFY(cliente->contentsRect().width() < cliente->fontMetrics().horizontalAdvance(entidade));
+        cliente->repaint();
+        QCOMPARE(cliente->toolTip(), entidade);
+        QCOMPARE(cliente->text(), entidade);
+    }
+
     void versaoDesatualizada()
     {
         InstalacaoTeste inst;
@@ -103,17 +135,51 @@ private slots:
                      "Menu Atualização e efetue a atualização do mesmo!!!"));
     }
 
+    // The fixed message first, then why: the database as tried, the engine's or server's words,
+    // and for a server path formed the Windows way the setting that fixes it. Never the password.
+    void semBanco_data()
+    {
+        QTest::addColumn<QByteArray>("zuna");
+        QTest::addColumn<QString>("banco");
+        QTest::addColumn<bool>("dica");
+        QTest::newRow("arquivo local ausente") << QByteArray() << QString() << false;
+        QTest::newRow("servidor com SO_Servidor padrão")
+            << QByteArray("Servidor=localhost\r\n") << QStringLiteral("localhost:") << true;
+        QTest::newRow("servidor Linux") << QByteArray("Servidor=localhost\r\nSO_Servidor=LINUX\r\n")
+                                        << QStringLiteral("localhost:") << false;
+    }
     void semBanco()
     {
+        QFETCH(QByteArray, zuna);
+        QFETCH(QString, banco);
+        QFETCH(bool, dica);
         InstalacaoTeste inst;
+        inst.escreverZunaIni(zuna);
+        const QByteArray senha = "S3nh4-Secreta";
+        const QByteArray antes = qgetenv("TCEMT_DB_SENHA");
+        qputenv("TCEMT_DB_SENHA", senha);
         MensageiroGravado msgs;
         TDM dm(msgs, QStringLiteral("principal_sem"));
         TFrmPrincipalMT8 janela(dm, msgs);
-        QVERIFY(!janela.FormShow());
+        const bool ok = janela.FormShow();
+        if (antes.isEmpty())
+            qunsetenv("TCEMT_DB_SENHA");
+        else
+            qputenv("TCEMT_DB_SENHA", antes);
+        QVERIFY(!ok);
         QCOMPARE(msgs.mostradas.size(), 1);
         QCOMPARE(msgs.mostradas[0].titulo, QStringLiteral("Erro"));
-        QCOMPARE(msgs.mostradas[0].texto,
-                 QStringLiteral("Erro ao Conectar com a Base de Dados!\rO Módulo será Finalizado!!"));
+        const QString texto = msgs.mostradas[0].texto;
+        const QStringList linhas = texto.split(u'\r');
+        QCOMPARE(linhas.mid(0, 3), (QStringList{QStringLiteral("Erro ao Conectar com a Base de Dados!"),
+                                                QStringLiteral("O Módulo será Finalizado!!"), QString()}));
+        const QString esperado = banco.isEmpty() ? inst.arquivoBanco() : banco;
+        QVERIFY2(linhas.value(3).startsWith(QStringLiteral("Base de dados: ") + esperado), qPrintable(texto));
+        QVERIFY2(linhas.value(3).endsWith(QStringLiteral("ZUNA2013.FDB")), qPrintable(texto));
+        QVERIFY2(linhas.value(4).startsWith(QStringLiteral("Motivo: ")) && linhas.value(4).size() > 12,
+                 qPrintable(texto));
+        QCOMPARE(texto.contains(QStringLiteral("SO_Servidor=LINUX")), dica);
+        QVERIFY(!texto.contains(QString::fromLatin1(senha)));
     }
 
     void sairFechaFilhaDepoisPergunta()

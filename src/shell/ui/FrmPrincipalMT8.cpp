@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -54,6 +55,57 @@ bool precisaFabrica(B b)
     return b != B::SitePug && b != B::Sair;
 }
 
+/// A status-bar label that shows its whole text when there is room and, when the window is too
+/// narrow, the text cut with "…" and whole in its tooltip. `text()` is always the whole text.
+class RotuloElidido : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        const QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        const QString cortado = fontMetrics().elidedText(text(), Qt::ElideRight, r.width());
+        setToolTip(cortado == text() ? QString() : text());
+        if (cortado == text()) {
+            QLabel::paintEvent(e);
+            return;
+        }
+        QFrame::paintEvent(e);
+        QPainter p(this);
+        p.drawText(r, int(alignment()), cortado);
+    }
+};
+
+/// The main area: the child windows over a background that names the product and the entity.
+class AreaPrincipal : public QMdiArea
+{
+public:
+    using QMdiArea::QMdiArea;
+
+protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        QMdiArea::paintEvent(e);
+        QPainter p(viewport());
+        const QRect r = viewport()->rect();
+        QFont titulo = font();
+        titulo.setPointSizeF(titulo.pointSizeF() * 2.2);
+        titulo.setBold(true);
+        p.setPen(QColor(0x9A, 0x9A, 0x9A));
+        p.setFont(titulo);
+        const int meio = r.height() / 2;
+        p.drawText(QRect(r.left(), r.top(), r.width(), meio - 4), Qt::AlignHCenter | Qt::AlignBottom,
+                   property("titulo").toString());
+        QFont entidade = font();
+        entidade.setPointSizeF(entidade.pointSizeF() * 1.4);
+        p.setFont(entidade);
+        p.drawText(QRect(r.left(), meio + 4, r.width(), r.height() - meio - 4),
+                   Qt::AlignHCenter | Qt::AlignTop, property("entidade").toString());
+    }
+};
+
 } // namespace
 
 TFrmPrincipalMT8::TFrmPrincipalMT8(TDM &dm, Mensageiro &mensageiro, QWidget *pai)
@@ -62,8 +114,9 @@ TFrmPrincipalMT8::TFrmPrincipalMT8(TDM &dm, Mensageiro &mensageiro, QWidget *pai
     setObjectName(QStringLiteral("FrmPrincipalMT8"));
     // FormCreate: caption and version.
     setWindowTitle(Principal::tituloJanela(QCoreApplication::applicationFilePath()));
-    m_area = new QMdiArea(this);
+    m_area = new AreaPrincipal(this);
     m_area->setObjectName(QStringLiteral("AreaMdi"));
+    m_area->setProperty("titulo", QStringLiteral("ZUNA 8.0 - MÓDULO TCE/MT"));
     m_area->setBackground(QColor(0xE8, 0xE8, 0xE8));
     setCentralWidget(m_area);
     montarBarraLateral();
@@ -122,15 +175,18 @@ void TFrmPrincipalMT8::montarBarraLateral()
 void TFrmPrincipalMT8::montarBarraStatus()
 {
     auto rotulo = [this](const char *nome) {
-        auto *r = new QLabel(this);
+        auto *r = new RotuloElidido(this);
         r->setObjectName(QString::fromLatin1(nome));
         r->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         return r;
     };
     m_rolagem = rotulo("Rolagem");
-    m_rolagem->setFixedWidth(260);
     m_textoRolagem = QStringLiteral("Tribunal de Contas do Estado do Mato Grosso");
     m_rolagem->setText(m_textoRolagem);
+    // Wide enough for the whole text, whatever the font: it rolls within the label.
+    m_rolagem->setFixedWidth(
+        m_rolagem->fontMetrics().horizontalAdvance(m_textoRolagem + QStringLiteral("  ")) +
+        2 * m_rolagem->frameWidth() + 8);
     m_exerc = rotulo("Exerc");
     m_exerc->setText(QStringLiteral("Ex: "));
     m_hora = rotulo("Hora");
@@ -193,6 +249,8 @@ bool TFrmPrincipalMT8::FormShow()
     if (!r.anoAtu.isEmpty()) {
         m_exerc->setText(QStringLiteral("Ex: ") + r.anoAtu);
         m_cliente->setText(r.cliente);
+        m_area->setProperty("entidade", r.cliente);
+        m_area->viewport()->update();
     }
     m_barra->setCurrentIndex(0);
     return r.ok;
