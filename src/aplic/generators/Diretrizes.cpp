@@ -166,7 +166,7 @@ QList<AcaoPlano> Acoes_ppa(Aplic2013 &g, const QDate &data, const QString &modul
     QStringList iniciais;
     for (int i = 0; i < 8; ++i)
         iniciais << u"SUM(A."_s + nomeDaMeta(i) + u") AS "_s + nomeDaMeta(i) + u"_INI"_s;
-    auto parte = [&](const QString &tipo) {
+    auto parte = [&](const QString &tipo) -> QString {
         return u"SELECT A.PROJATIV, A.CODLEI, A.CODACAO, A.CODPROG, A.EMPRESA, A.FUNCAO, A.SUBFUNCAO, "
                "A.TIPO_LANC, "_s +
                iniciais.join(u", "_s) +
@@ -179,7 +179,7 @@ QList<AcaoPlano> Acoes_ppa(Aplic2013 &g, const QDate &data, const QString &modul
     };
 
     QHash<QString, qsizetype> indice;
-    g.Consulta(parte(u"NV"_s) + u" UNION ALL "_s + parte(u"IN"_s) + u" ORDER BY 1"_s, {data, data},
+    g.Consulta(parte(u"NV"_s) + u" UNION ALL "_s + parte(u"IN"_s) + u" ORDER BY 1, 2, 3"_s, {data, data},
                [&](const ConsultaGeral &q) {
                    const qint64 codlei = q.asInteger(u"CODLEI"_s);
                    if (campo(q, u"TIPO_LANC"_s).trimmed() == u"IN" && !leisEmVigor.contains(codlei))
@@ -321,7 +321,8 @@ FragmentoSQL alteracoesDoAno(const Aplic2013 &g, const QString &modulo, int n, c
                                          : QVariant(QMetaType::fromType<QString>())}};
     }
     s += u"CAST('"_s + situacao + u"' AS VARCHAR(8)) AS STATUS, COALESCE(SUM("_s + valores + u".ANO"_s + ano +
-         u"), 0) AS VALOR, COALESCE(SUM("_s + valores + u".META"_s + ano + u"), 0) AS META FROM "_s;
+         u"), 0) AS VALOR, COALESCE(SUM("_s + valores + u".META"_s + ano + u"), 0) AS META, "_s + ano +
+         u" AS PARTE FROM "_s;
     if (incluido) {
         s += u"PPA_ACOES A INNER JOIN PPA_PROGRAMA P ON P.CODPROG = A.CODPROG INNER JOIN PPA_CADASTRO C ON "
              "C.CODLEI = A.CODLEI WHERE A.TIPO_LANC = 'IN'"_s;
@@ -365,7 +366,10 @@ void alteracoes(Aplic2013 &g, const QString &modulo)
             s += alteracoesDoAno(g, modulo, n, situacao, inicioDoPlano);
         }
     }
-    s += u" ORDER BY 1,2,3,4 ASCENDING "_s;
+    // Entity, function, sub-function and programme; then, so that the order is always the same,
+    // action, law, date, plan year and kind of change.
+    s += plano ? u" ORDER BY 1,2,3,4,7,5,6,8,13,10 ASCENDING "_s
+               : u" ORDER BY 1,2,3,4,7,5,6,8,12,9 ASCENDING "_s;
     a.percorrer(s, [&](const ConsultaGeral &q, int) {
         const QString situacao = campo(q, u"STATUS"_s).trimmed();
         if (situacao == u"EXCLUIDO")
@@ -476,8 +480,8 @@ void LDO_AMF_META_FISCAL(Aplic2013 &g)
             const int linha = existe ? linhaDoCodigo(arquivo, codigos[tmf - 1]) : -1;
             for (qsizetype c = 0; c < p.colunas.size(); ++c) {
                 DataSet &ds = a.ds;
+                const int registro = ds.recordCount() + 1;
                 ds.append();
-                const int registro = ds.recordCount();
                 QString valor = u"0.00"_s;
                 if (linha >= 0) {
                     const RowView r = arquivo.row(linha);
