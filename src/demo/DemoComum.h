@@ -133,6 +133,10 @@ void preencherAdiantamento(QSqlDatabase db, int ano, int escala);
 /// Demo rows of the diretrizes files.
 void preencherDiretrizes(QSqlDatabase db, int ano, int escala);
 
+/// The planning module's guideline annexes (LDOMETAS.XML, LDOCOMPARA.XML, LDORENUNCIA.XML) in the
+/// year's folder `pasta`. Empty when written, else what failed.
+QString gravarAnexosLdo(const QString &pasta);
+
 /// Demo rows of the leis files.
 void preencherLeis(QSqlDatabase db, int ano, int escala);
 
