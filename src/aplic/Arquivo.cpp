@@ -103,9 +103,19 @@ QString leiDaLinha(Aplic2013 &g, const QString &tipo, const ConsultaGeral &q)
                                   campo(q, u"EMPRESA"_s), q.recNo(), true);
 }
 
+QString referenciaLei(const QString &numero, const QString &ano)
+{
+    return Funcoes::Ret(u"S", Funcoes::StrZero(5, numero) + u'/' + ano, 10);
+}
+
 QString nomePdf(const Aplic2013 &g, const QString &prefixo, const QString &numero)
 {
     return prefixo + g.Ano + g.Mes + u'_' + numero + u".PDF"_s;
+}
+
+Decimal valorDaLinha(const ConsultaGeral &q, const QString &coluna)
+{
+    return Decimal::deNumero(q.asDecimal(coluna)).value_or(Decimal());
 }
 
 QString valorV(const Decimal &valor)

@@ -134,8 +134,15 @@ inline bool vazio(const ConsultaGeral &q, const QString &coluna)
 /// `tipo` (Consultas::VerificaLEI); a missing or unregistered law is logged against the row.
 QString leiDaLinha(Aplic2013 &g, const QString &tipo, const ConsultaGeral &q);
 
+/// The court's reference of a law (or decree) of the suite's own numbering: the number in five
+/// digits, "/" and the year ("00125/2012").
+QString referenciaLei(const QString &numero, const QString &ano);
+
 /// "<prefixo><Ano><Mes>_<numero>.PDF", the name the court gives a record's document.
 QString nomePdf(const Aplic2013 &g, const QString &prefixo, const QString &numero);
+
+/// An amount of the row exactly (zero when null).
+Decimal valorDaLinha(const ConsultaGeral &q, const QString &coluna);
 
 /// An exact amount as a court "V" field ("1234.50").
 QString valorV(const Decimal &valor);
