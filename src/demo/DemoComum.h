@@ -85,6 +85,14 @@ inline void executarDemo(QSqlQuery &q, const QString &sql, const QVariantList &v
         throw std::runtime_error(q.lastError().text().toStdString());
 }
 
+/// The largest value of a numeric column (0 for an empty table): rows added later number on from it.
+inline int maiorCodigo(QSqlDatabase db, const QString &tabela, const QString &coluna)
+{
+    QSqlQuery q(db);
+    executarDemo(q, QStringLiteral("SELECT COALESCE(MAX(") + coluna + QStringLiteral("), 0) FROM ") + tabela);
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
 /// The budget as approved and its changes: organs, units, programmes, actions, the plan, the
 /// budget law, decrees and credit changes, the revenue forecast.
 void preencherOrcamento(QSqlDatabase db, int ano, int escala);
@@ -127,8 +135,8 @@ void preencherDiretrizes(QSqlDatabase db, int ano, int escala);
 void preencherLeis(QSqlDatabase db, int ano, int escala);
 
 /// The court's revenue accounts (CONPLA_TCE, "4" and the code's digits) of every level of the
-/// forecast's and the budgetary revenue records' codes, so that the revenue files translate them;
-/// an account the chart already holds is kept. Runs once the revenue records are all in.
+/// forecast's, the budgetary revenue records' and the active debt's codes, so that the revenue files
+/// translate them; an account the chart already holds is kept. Runs once the revenue records are all in.
 void preencherContasReceita(QSqlDatabase db);
 
 /// The plan's execution percentages typed for the three four-month periods of the working year,

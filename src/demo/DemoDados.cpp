@@ -787,13 +787,6 @@ QString negativo(qint64 c)
     return u'-' + centavos(c);
 }
 
-int maiorCodigo(QSqlDatabase db, const QString &tabela, const QString &coluna)
-{
-    QSqlQuery q(db);
-    executarDemo(q, QStringLiteral("SELECT COALESCE(MAX(") + coluna + QStringLiteral("), 0) FROM ") + tabela);
-    return q.next() ? q.value(0).toInt() : 0;
-}
-
 void preencherDespesa(QSqlDatabase db, int ano, int escala)
 {
     QSqlQuery q(db);

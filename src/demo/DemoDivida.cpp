@@ -48,6 +48,83 @@ void preencherDivida(QSqlDatabase db, int ano, int escala)
     saldo(1, QDate(ano - 1, 12, 31), centavos(87500000), 35);
     saldo(2, QDate(ano - 1, 12, 31), centavos(3150000), 9);
 
+    // The bank loan's service: an amortisation allocation of the prefeitura (4.6.90.71, in the
+    // approved budget), a commitment each month for that month's instalment of debt 1, liquidated
+    // on the day with the instalment's due date and paid three days later.
+    QSqlQuery q(db);
+    const int ficha = maiorCodigo(db, QStringLiteral("DESDIS"), QStringLiteral("FICHA")) + 1;
+    const QString colunasDotacao =
+        QStringLiteral("EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, DESDOBRO");
+    executarDemo(
+        q,
+        QStringLiteral("INSERT INTO DESDIS (FICHA, %1, CODLO, CFPRO, CATEC, TIPO, CREDITO, EXTRA, BALCO, "
+                       "GRUPO_TCE, DOTAC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO) SELECT ?, %1, "
+                       "CODLO, CFPRO, '4.6.90.71.00', TIPO, CREDITO, EXTRA, '3111469071', GRUPO_TCE, ?, "
+                       "'4', '6', '90', '71' FROM DESDIS WHERE FICHA = 1")
+            .arg(colunasDotacao),
+        {ficha, centavos(30000000)});
+    executarDemo(
+        q,
+        QStringLiteral("INSERT INTO DESORC (FICHA, %1, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DOTAC) "
+                       "SELECT FICHA, %1, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DOTAC FROM DESDIS "
+                       "WHERE FICHA = ?")
+            .arg(colunasDotacao),
+        {ficha});
+    const QVariant nulo{QMetaType::fromType<QString>()};
+    Insercao empenho(db, QStringLiteral("DESPES"),
+                     {QStringLiteral("PKEMP"), QStringLiteral("PKEMPA"), QStringLiteral("NEMPG"),
+                      QStringLiteral("DATAE"), QStringLiteral("TPEM"), QStringLiteral("FICHA"),
+                      QStringLiteral("CODIF"), QStringLiteral("VADEM"), QStringLiteral("PRODU"),
+                      QStringLiteral("CATEC"), QStringLiteral("CATEGORIA"), QStringLiteral("GRUPO"),
+                      QStringLiteral("MODALIDADE"), QStringLiteral("ELEMENTO"), QStringLiteral("DESDOBRO"),
+                      QStringLiteral("BALCO_TCE"), QStringLiteral("LICIT"), QStringLiteral("TCEMT_DIVIDA")});
+    Insercao liquidacao(db, QStringLiteral("DESSUB"),
+                        {QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"), QStringLiteral("DATAE"),
+                         QStringLiteral("VADEM"), QStringLiteral("DOC"), QStringLiteral("PRODU"),
+                         QStringLiteral("VENCI"), QStringLiteral("PARCELA_DIVIDA"), QStringLiteral("NUMLIQ")});
+    Insercao ordem(db, QStringLiteral("ORDPAG"),
+                   {QStringLiteral("ORDPG"), QStringLiteral("ORDPGSEQ"), QStringLiteral("DATAE"),
+                    QStringLiteral("DTPAG"), QStringLiteral("VALOR"), QStringLiteral("COMP"),
+                    QStringLiteral("PRODU")});
+    Insercao ordemSub(db, QStringLiteral("SUBORD"),
+                      {QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"), QStringLiteral("ORDPG"),
+                       QStringLiteral("VALOR")});
+    Insercao rateio(db, QStringLiteral("RATEIO_PAGAMENTO"),
+                    {QStringLiteral("ID"), QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"),
+                     QStringLiteral("ORDPG"), QStringLiteral("DTLAN"), QStringLiteral("VALOR"),
+                     QStringLiteral("CONTA"), QStringLiteral("CHEQN")});
+    Insercao diario(db, QStringLiteral("CONDIA_TCE"),
+                    {QStringLiteral("UG"), QStringLiteral("SEQUENCIA"), QStringLiteral("DATAE"),
+                     QStringLiteral("BALCO"), QStringLiteral("DEBIT"), QStringLiteral("CREDI"),
+                     QStringLiteral("IE"), QStringLiteral("DISCRI")});
+    int pk = maiorCodigo(db, QStringLiteral("DESPES"), QStringLiteral("PKEMP"));
+    int idRateio = maiorCodigo(db, QStringLiteral("RATEIO_PAGAMENTO"), QStringLiteral("ID"));
+    int ordpg = maiorCodigo(db, QStringLiteral("ORDPAG"), QStringLiteral("ORDPG"));
+    int sequenciaDiario = maiorCodigo(db, QStringLiteral("CONDIA_TCE"), QStringLiteral("SEQUENCIA"));
+    // Debt 1 (registered two years before, first instalment a month later): this year's
+    // instalments are numbers 19 to 30, of 2,500,000.00 / 48.
+    const QString parcela = centavos(120000000 / 48);
+    for (int mes = 1; mes <= 12; ++mes) {
+        ++pk;
+        const QDate data(ano, mes, 5);
+        const QString historico =
+            QStringLiteral("AMORTIZAÇÃO DO EMPRÉSTIMO DOC-1 - PARCELA %1").arg(18 + mes);
+        empenho(pk, nulo, pk, data, QStringLiteral("OR"), ficha, 1, parcela, historico,
+                QStringLiteral("4.6.90.71.00"), QStringLiteral("4"), QStringLiteral("6"),
+                QStringLiteral("90"), QStringLiteral("71"), QStringLiteral("00"),
+                QStringLiteral("34690710000"), QStringLiteral("DISPENSA DE LICITAÇÃO"), 1);
+        ++sequenciaDiario;
+        diario(1, sequenciaDiario, data, QStringLiteral("82221010100"), QStringLiteral("0"), parcela, 0,
+               QStringLiteral("EMPENHO %1").arg(pk));
+        liquidacao(pk, 1, data, parcela, QStringLiteral("RECIBO"), historico, QDate(ano, mes, 10), 18 + mes, 1);
+        ++ordpg;
+        const QDate pagamento = data.addDays(3);
+        ordem(ordpg, ordpg, pagamento, pagamento, parcela, QStringLiteral("S"), historico);
+        ordemSub(pk, 1, ordpg, parcela);
+        ++idRateio;
+        rateio(idRateio, pk, 1, ordpg, pagamento, parcela, 9501, QStringLiteral("85%1").arg(ordpg));
+    }
+
     // Active debt: registrations before the year and in every month, each written off in part a
     // few months later, by modality 1 (law and motive), 4 (with charges) or 5.
     Insercao naoTributaria(db, QStringLiteral("TCEMT_INSCDIVNTRIB"),

@@ -412,8 +412,10 @@ void preencherContasReceita(QSqlDatabase db)
     QSet<QString> existentes;
     while (q.next())
         existentes.insert(q.value(0).toString());
-    executarDemo(q, QStringLiteral("SELECT CODRE FROM PREREC WHERE NOT CODRE LIKE '9999%' UNION SELECT CODRE "
-                                   "FROM RECDIS WHERE EXTRA = 'N' AND NOT CODRE LIKE '9999%' ORDER BY 1"));
+    executarDemo(
+        q, QStringLiteral("SELECT CODRE FROM PREREC WHERE NOT CODRE LIKE '9999%' UNION SELECT CODRE "
+                          "FROM RECDIS WHERE EXTRA = 'N' AND NOT CODRE LIKE '9999%' UNION SELECT CODRE FROM "
+                          "TCEMT_INSCDIVNTRIB UNION SELECT CODRE FROM TCEMT_INSCDIVTRIB ORDER BY 1"));
     QStringList codigos;
     while (q.next())
         codigos << q.value(0).toString();
