@@ -79,6 +79,10 @@ public:
     /// zero-padded to three digits).
     void orgaoUnidade(const ConsultaGeral &q);
 
+    /// The eleven fields of an allocation's classification (ORG_Codigo .. SELDE_Codigo) from the
+    /// columns of `Fonte::colunasDotacao`.
+    void dotacao(const ConsultaGeral &q);
+
     /// CONT_Numero and CONT_NumAditivo from the contract numbering of the current row
     /// (CONT_NUMERO, CONT_NUMADITIVO, CONT_NATUREZA); with `mostraErro` its problems are logged.
     Numeracao::NumeroInstrumento contrato(bool mostraErro);
@@ -108,6 +112,13 @@ namespace Fonte {
 
 /// The financial year of the suite's database, as a scalar subquery.
 QString anoDoBanco();
+
+/// The classification of an allocation of A (DESORC or DESDIS) as the court codes it: ORG_CODIGO,
+/// UNOR_CODIGO and PRAT_NUMERO with a leading zero, FN_CODIGO .. SELDE_CODIGO.
+QString colunasDotacao();
+
+/// The classification's columns of A to group by, after A.EMPRESA.
+QString agrupaDotacao();
 
 /// `coluna` is dated in the run's month of the working year (`Ano`).
 Numeracao::FragmentoSQL noMes(const Aplic2013 &g, const QString &coluna);

@@ -141,7 +141,7 @@ void LRF_AUDIENCIA_PUBLICA(Aplic2013 &g)
     s += Fonte::noMesDoBanco(g, u"A.LRFAP_DATA"_s);
     s += u" AND B.TIPO IN (1,2) ORDER BY A.LRFAP_DATA, A.EMPRESA, A.LRFAP_EXERCICIO, A.LRFAP_QUADRIMESTRE"_s;
     a.gravar(s, [&](const ConsultaGeral &q, int r) {
-        const QString data = Ret(u"D", campo(q, u"LRFAP_DATA"_s), 10);
+        const QString data = campo(q, u"LRFAP_DATA"_s);
         const QString exercicio = campo(q, u"LRFAP_EXERCICIO"_s);
         const QString quadrimestre = campo(q, u"LRFAP_QUADRIMESTRE"_s);
         const QString sequencia = IntZero(5, r);
@@ -218,41 +218,25 @@ void LRF_CRONOGRAMA_DESEMBOLSO(Aplic2013 &g)
     // cut as the database divides) and December with what is left, so the months add up to the
     // allocation to the cent.
     FragmentoSQL s{
-        u"SELECT A.EMPRESA, A.ORGAO AS ORG_CODIGO, '0'||A.UNIDADE AS UNOR_CODIGO, A.FUNCAO AS FN_CODIGO, "
-        "A.SUBFUNCAO AS SFN_CODIGO, A.PROGRAMA AS PRG_CODIGO, '0'||A.PROJATIV AS PRAT_NUMERO, A.CATEGORIA AS "
-        "CTEC_CODIGO, A.GRUPO AS NDESP_CODIGO, A.MODALIDADE AS MDAP_CODIGO, A.ELEMENTO AS ELDE_CODIGO, "
-        "A.DESDOBRO AS SELDE_CODIGO, SUM(CAST(A.DOTAC AS NUMERIC(14,2))) AS VALOR, "
-        "CAST(SUM(CAST(A.DOTAC AS NUMERIC(14,2))) / 12 AS NUMERIC(14,2)) AS VALOR_MENSAL, "
-        "SUM(CAST(A.DOTAC AS NUMERIC(14,2))) - CAST(SUM(CAST(A.DOTAC AS NUMERIC(14,2))) / 12 AS "
-        "NUMERIC(14,2)) * 12 + CAST(SUM(CAST(A.DOTAC AS NUMERIC(14,2))) / 12 AS NUMERIC(14,2)) AS "
-        "VALOR_DEZEMBRO FROM DESORC A"_s,
+        u"SELECT A.EMPRESA, "_s + Fonte::colunasDotacao() +
+            u", SUM(CAST(A.DOTAC AS NUMERIC(14,2))) AS VALOR, "
+            "CAST(SUM(CAST(A.DOTAC AS NUMERIC(14,2))) / 12 AS NUMERIC(14,2)) AS VALOR_MENSAL, "
+            "SUM(CAST(A.DOTAC AS NUMERIC(14,2))) - CAST(SUM(CAST(A.DOTAC AS NUMERIC(14,2))) / 12 AS "
+            "NUMERIC(14,2)) * 12 + CAST(SUM(CAST(A.DOTAC AS NUMERIC(14,2))) / 12 AS NUMERIC(14,2)) AS "
+            "VALOR_DEZEMBRO FROM DESORC A"_s,
         {}};
     // The schedule is sent once, with January.
     if (g.Mes != u"01")
         s += u" WHERE A.FICHA = -1"_s;
-    s += u" GROUP BY A.EMPRESA, A.ORGAO, A.UNIDADE, A.FUNCAO, A.SUBFUNCAO, A.PROGRAMA, A.PROJATIV, "
-         "A.CATEGORIA, A.GRUPO, A.MODALIDADE, A.ELEMENTO, A.DESDOBRO ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, "
-         "11, 12"_s;
+    s += u" GROUP BY A.EMPRESA, "_s + Fonte::agrupaDotacao() +
+         u" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12"_s;
     a.percorrer(s, [&](const ConsultaGeral &q, int) {
         const Decimal mensal = valorDaLinha(q, u"VALOR_MENSAL"_s);
         const Decimal dezembro = valorDaLinha(q, u"VALOR_DEZEMBRO"_s);
-        const auto z = [&](const char16_t *coluna, int largura) {
-            return Ret(u"S", campo(q, QString::fromUtf16(coluna)), largura);
-        };
         for (int mes = 1; mes <= 12; ++mes) {
             DataSet &ds = a.ds;
             ds.append();
-            ds.setString(u"ORG_Codigo", z(u"ORG_CODIGO", 2));
-            ds.setString(u"UNOR_Codigo", z(u"UNOR_CODIGO", 3));
-            ds.setString(u"FN_Codigo", z(u"FN_CODIGO", 2));
-            ds.setString(u"SFN_Codigo", z(u"SFN_CODIGO", 3));
-            ds.setString(u"PRG_Codigo", z(u"PRG_CODIGO", 4));
-            ds.setString(u"PRAT_Numero", z(u"PRAT_NUMERO", 5));
-            ds.setString(u"CTEC_Codigo", z(u"CTEC_CODIGO", 1));
-            ds.setString(u"NDESP_Codigo", z(u"NDESP_CODIGO", 1));
-            ds.setString(u"MDAP_Codigo", z(u"MDAP_CODIGO", 2));
-            ds.setString(u"ELDE_Codigo", z(u"ELDE_CODIGO", 2));
-            ds.setString(u"SELDE_Codigo", z(u"SELDE_CODIGO", 2));
+            a.dotacao(q);
             ds.setString(u"LRFCD_MesReferencia", IntZero(2, mes));
             ds.setString(u"LRFCD_Valor", valorV(mes == 12 ? dezembro : mensal));
             ds.post();
