@@ -209,18 +209,14 @@ private slots:
             QCOMPARE(fim.titulo, QStringLiteral("OK"));
             QVERIFY(fim.texto.startsWith(QStringLiteral("Arquivos Gerados com Sucesso!")));
         }
-        // Types this version lacks are counted at the end of the message, never as generated.
+        // Every type of these groups has its generator: none is counted as not available, and the
+        // end message says nothing of such types (a missing type's count is shown by mensagemFinal).
         const int indisponiveis =
             int(std::count_if(g.arquivos().cbegin(), g.arquivos().cend(),
                               [](const auto &l) { return l.estado == EstadoArquivo::Indisponivel; }));
-        QVERIFY(indisponiveis > 0);
-        QCOMPARE(r.indisponiveis, indisponiveis);
-        QVERIFY2(
-            fim.texto.endsWith(QStringLiteral("\r\r%1 tipos de arquivo não foram gerados porque ainda não "
-                                              "estão disponíveis nesta versão; os arquivos anteriores "
-                                              "desses tipos, se houver, foram mantidos.")
-                                   .arg(indisponiveis)),
-            qPrintable(fim.texto));
+        QCOMPARE(indisponiveis, 0);
+        QCOMPARE(r.indisponiveis, 0);
+        QVERIFY2(!fim.texto.contains(QStringLiteral("ainda não estão disponíveis")), qPrintable(fim.texto));
         // The remembered choices.
         const ParametrosTcemt p = ParametrosTcemt::ler(ParametrosTcemt::arquivo());
         QCOMPARE(p.caminho, m_inst.saida());

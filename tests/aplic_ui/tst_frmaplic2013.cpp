@@ -495,10 +495,9 @@ private slots:
                                : f.CdsLog.isEmpty() ? QStringLiteral("OK")
                                                     : QStringLiteral("Advertências");
         QCOMPARE(msg.mostradas.last().titulo, titulo);
-        // The window's end message counts the types this version does not generate.
-        QVERIFY(f.tiposIndisponiveis() > 0);
-        QVERIFY2(msg.mostradas.last().texto.endsWith(QStringLiteral("\r\r") +
-                                                     Aplic2013::textoIndisponiveis(f.tiposIndisponiveis())),
+        // Every type has its generator: the end message counts no type as not available.
+        QCOMPARE(f.tiposIndisponiveis(), 0);
+        QVERIFY2(!msg.mostradas.last().texto.contains(QStringLiteral("ainda não")),
                  qPrintable(msg.mostradas.last().texto));
         QVERIFY(j->abaVisivel(j->tabErros()));
         QVERIFY(!j->abaVisivel(j->tabSql()));
