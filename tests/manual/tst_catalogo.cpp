@@ -66,6 +66,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(tela.get()));
         // Opening shows no message: no error reading its rows or its reference tables.
         QCOMPARE(m_a->textos(), QStringList());
+        // To look at the screens: TCEMT_CAPTURAS names a folder that gets one picture per screen.
+        if (const QString pasta = qEnvironmentVariable("TCEMT_CAPTURAS"); !pasta.isEmpty())
+            tela->grab().save(pasta + u'/' + QString::fromUtf16(item.texto).left(5) + u".png"_s);
 
         if (auto *t = qobject_cast<TelaRegistro *>(tela.get())) {
             const QStringList campos = t->camposDeclarados();
