@@ -71,7 +71,9 @@ private:
 
 inline QString centavos(qint64 c)
 {
-    return QString::number(c / 100) + u'.' + QString::number(c % 100).rightJustified(2, u'0');
+    const qint64 a = c < 0 ? -c : c;
+    return (c < 0 ? QStringLiteral("-") : QString()) + QString::number(a / 100) + u'.' +
+           QString::number(a % 100).rightJustified(2, u'0');
 }
 
 /// Runs a statement with bound values; raises with the database's message when it fails.
