@@ -110,7 +110,7 @@ private slots:
         QTest::newRow("receita")
             << u"16.00"_s << u"Item de Menu foi Desativado por não ser mais obrigatório a utilização."_s;
         QTest::newRow("tela ainda não feita")
-            << u"05.01"_s << u"Esta tela ainda não está disponível nesta versão do módulo."_s;
+            << u"07.00"_s << u"Esta tela ainda não está disponível nesta versão do módulo."_s;
         QTest::newRow("grupo") << u"05.00"_s << QString();
     }
     void itensQueSoMostramMensagem()

@@ -1,5 +1,8 @@
 #include "manual/ui/FrmListaManual.h"
 
+#include "manual/ui/Conselho.h"
+#include "manual/ui/ControleInterno.h"
+#include "manual/ui/Divida.h"
 #include "manual/ui/FrmAudiencia.h"
 #include "manual/ui/FrmJustificaDoc.h"
 #include "manual/ui/Previdencia.h"
@@ -37,9 +40,9 @@ const QList<TFrmListaManual::Item> &TFrmListaManual::itens()
         {u"02.03 - Estimativa de Impacto", 1, {}},
         {u"03.00 - Banco não Oficial", 0, {}},
         {u"05.00 - Conselho Municipal", 0, {}},
-        {u"05.01 - Cadastro", 1, {}},
-        {u"05.02 - Membros", 1, {}},
-        {u"05.03 - Reunião", 1, {}},
+        {u"05.01 - Cadastro", 1, &criar<TFrmConselho>},
+        {u"05.02 - Membros", 1, &criar<TFrmConselhomembro>},
+        {u"05.03 - Reunião", 1, &criar<TFrmConselhoReuniao>},
         {u"06.00 - Previdência", 0, {}},
         {u"06.01 - Benefício", 1, &criar<TFrmPrevBeneficio>},
         {u"06.02 - Contribuição", 1, &criar<TFrmPrevContribuicao>},
@@ -49,14 +52,14 @@ const QList<TFrmListaManual::Item> &TFrmListaManual::itens()
         {u"07.00 - Undade Orçamentária", 0, {}}, // the settings' screen, handed over (definirTela)
         {u"08.00 - Diária", 0, {}, u"Este Item foi Transferido para o Sistema Contas > Liquidação."},
         {u"09.00 - Dívida Ativa", 0, {}},
-        {u"09.01 - Inscrição Tributária", 1, {}},
-        {u"09.02 - Inscrição NÃO Tributária", 1, {}},
-        {u"09.03 - Baixa Tributária", 1, {}},
-        {u"09.04 - Baixa NÃO Tributária", 1, {}},
+        {u"09.01 - Inscrição Tributária", 1, &criar<TFrmInscDivTrib>},
+        {u"09.02 - Inscrição NÃO Tributária", 1, &criar<TFrmInscDivNTrib>},
+        {u"09.03 - Baixa Tributária", 1, &criar<TFrmBxDivTrib>},
+        {u"09.04 - Baixa NÃO Tributária", 1, &criar<TFrmBxDivNTrib>},
         {u"10.00 - Controle Interno", 0, {}},
-        {u"10.01 - SCI", 1, {}},
-        {u"10.02 - Normas", 1, {}},
-        {u"10.03 - Plano", 1, {}},
+        {u"10.01 - SCI", 1, &criar<TFrmSci>},
+        {u"10.02 - Normas", 1, &criar<TFrmCiNormas>},
+        {u"10.03 - Plano", 1, &criar<TFrmCiPlano>},
         {u"11.00 - Responsáveis", 0, {}},
         {u"11.01 - Cadastro", 1, {}},
         {u"11.02 - Remuneração", 1, {}},
@@ -64,8 +67,8 @@ const QList<TFrmListaManual::Item> &TFrmListaManual::itens()
         {u"11.04 - Declaração de Bens", 1, {}},
         {u"11.05 - Saldo Dívida", 1, {}},
         {u"12.00 - Dívida Pública", 0, {}},
-        {u"12.01 - Inscrição", 1, {}},
-        {u"12.02 - Saldo da Dívida", 1, {}},
+        {u"12.01 - Inscrição", 1, &criar<TFrmDividaPublica>},
+        {u"12.02 - Saldo da Dívida", 1, &criar<TFrmDividaSaldo>},
         {u"13.00 - LDO - Passivo/Riscos", 0, {}},
         {u"14.00 - Licitação", 0, {}},
         {u"14.01 - Certidão de Participantes", 1, {}, u"Item de Menu foi Desativado."},

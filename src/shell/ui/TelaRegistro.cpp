@@ -669,6 +669,14 @@ QWidget *TelaRegistro::controle(const QString &nome) const
     return c ? c->widget() : nullptr;
 }
 
+QStringList TelaRegistro::camposDeclarados() const
+{
+    QStringList r;
+    for (const auto &c : m_def.m_campos)
+        r << c.def.campo;
+    return r;
+}
+
 QString TelaRegistro::texto(const QString &nome) const
 {
     if (const ControleCampo *c = m_campos.campo(nome))

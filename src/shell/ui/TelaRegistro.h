@@ -228,6 +228,10 @@ public:
     /// The control of a field (nullptr when the screen has none).
     QWidget *controle(const QString &campo) const;
     ControleCampo *campo(const QString &campo) const { return m_campos.campo(campo); }
+    /// The fields the screen declares, in screen order.
+    QStringList camposDeclarados() const;
+    /// The dataset of TDM::definicoesEdicao() the screen edits (empty over another source).
+    QString conjunto() const { return m_def.m_dataset; }
 
     /// The field's value as the screen shows it (the row's value when it has no control).
     QString texto(const QString &campo) const;
