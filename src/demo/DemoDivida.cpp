@@ -81,7 +81,8 @@ void preencherDivida(QSqlDatabase db, int ano, int escala)
     Insercao liquidacao(db, QStringLiteral("DESSUB"),
                         {QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"), QStringLiteral("DATAE"),
                          QStringLiteral("VADEM"), QStringLiteral("DOC"), QStringLiteral("PRODU"),
-                         QStringLiteral("VENCI"), QStringLiteral("PARCELA_DIVIDA"), QStringLiteral("NUMLIQ")});
+                         QStringLiteral("VENCI"), QStringLiteral("PARCELA_DIVIDA"),
+                         QStringLiteral("NUMLIQ")});
     Insercao ordem(db, QStringLiteral("ORDPAG"),
                    {QStringLiteral("ORDPG"), QStringLiteral("ORDPGSEQ"), QStringLiteral("DATAE"),
                     QStringLiteral("DTPAG"), QStringLiteral("VALOR"), QStringLiteral("COMP"),
@@ -116,7 +117,8 @@ void preencherDivida(QSqlDatabase db, int ano, int escala)
         ++sequenciaDiario;
         diario(1, sequenciaDiario, data, QStringLiteral("82221010100"), QStringLiteral("0"), parcela, 0,
                QStringLiteral("EMPENHO %1").arg(pk));
-        liquidacao(pk, 1, data, parcela, QStringLiteral("RECIBO"), historico, QDate(ano, mes, 10), 18 + mes, 1);
+        liquidacao(pk, 1, data, parcela, QStringLiteral("RECIBO"), historico, QDate(ano, mes, 10), 18 + mes,
+                   1);
         ++ordpg;
         const QDate pagamento = data.addDays(3);
         ordem(ordpg, ordpg, pagamento, pagamento, parcela, QStringLiteral("S"), historico);
