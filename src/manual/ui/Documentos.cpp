@@ -39,8 +39,9 @@ TFrmParamDocumento::TFrmParamDocumento(const ContextoTelas &ctx, QWidget *pai) :
         .largura(60)
         .nome(u"ComboTCE"_s)
         .novaLinha();
-    d.coluna(u"CODIGO"_s, u"Código"_s, 8).coluna(u"TITULO"_s, u"Título"_s, 60).coluna(u"CODIGO_TCE"_s,
-                                                                                       u"Cód. TCE"_s, 8);
+    d.coluna(u"CODIGO"_s, u"Código"_s, 8)
+        .coluna(u"TITULO"_s, u"Título"_s, 60)
+        .coluna(u"CODIGO_TCE"_s, u"Cód. TCE"_s, 8);
     d.aoMostrar = [](TelaRegistro &t) {
         QStringList itens{kNenhum}, valores{QString()};
         itensTabela(t, u"PROC_LICIT_TIPO_DOCUMENTO"_s, u"PLICTDOC_CODIGO"_s, u"PLICTDOC_DESCRICAO"_s, 2,
@@ -54,15 +55,18 @@ TFrmParamDocumento::TFrmParamDocumento(const ContextoTelas &ctx, QWidget *pai) :
     montar(std::move(d));
 }
 
-TFrmDocumentosDiversos::TFrmDocumentosDiversos(const ContextoTelas &ctx, QWidget *pai) : TelaRegistro(ctx, pai)
+TFrmDocumentosDiversos::TFrmDocumentosDiversos(const ContextoTelas &ctx, QWidget *pai)
+    : TelaRegistro(ctx, pai)
 {
     setObjectName(u"FrmDocumentosDiversos"_s);
     DefinicaoTela d(u"CdsDocDiv"_s, u"Documentos Diversos"_s);
     d.campo(u"CODIGO"_s, u"Código"_s, TipoCampo::Inteiro).somenteLeitura();
     d.campo(u"DD_NUMERO"_s, u"N.º Sequencial Docum."_s)
         .largura(16)
-        .dica(u"Número sequencial de do documento que deverá ser\ninformado no padrão: 99999999999/AAAA, ou seja, "
-              "nº\ndo documento + barra + ano (c/ 4 dígitos). Preencher\ncom \"0\" (zero) à esquerda obedecendo ao "
+        .dica(u"Número sequencial de do documento que deverá ser\ninformado no padrão: 99999999999/AAAA, ou "
+              u"seja, "
+              "nº\ndo documento + barra + ano (c/ 4 dígitos). Preencher\ncom \"0\" (zero) à esquerda "
+              "obedecendo ao "
               "tamanho do\ncampo."_s);
     d.campo(u"DD_EXERCICIO"_s, u"Exercicio"_s)
         .mascara(u"9999;_"_s)
@@ -97,8 +101,8 @@ TFrmDocumentosDiversos::TFrmDocumentosDiversos(const ContextoTelas &ctx, QWidget
         if (!pasta.isEmpty() && ano > 0 && ano <= 2012)
             pasta = pasta.left(pasta.size() - 5) + QString::number(ano + 1) + u'\\';
         QStringList itens, valores;
-        if (itensTabela(t, u"TIPO_DOCUMENTO_DIVERSO"_s, u"TDD_CODIGO"_s, u"TDD_DESCRICAO"_s, 3, u" - "_s, itens,
-                        valores, -1, pasta))
+        if (itensTabela(t, u"TIPO_DOCUMENTO_DIVERSO"_s, u"TDD_CODIGO"_s, u"TDD_DESCRICAO"_s, 3, u" - "_s,
+                        itens, valores, -1, pasta))
             t.definirItens(u"TDD_CODIGO"_s, itens, valores);
     };
     d.aoIncluir = [this](TelaRegistro &t) {

@@ -29,7 +29,7 @@ bool preenchido(TelaRegistro &t, const QString &campo)
 {
     const ControleCampo *c = t.campo(campo);
     return Verificacoes::preenchido(c ? c->preenchimento() : Verificacoes::Preenchimento::Texto,
-                                   t.texto(campo));
+                                    t.texto(campo));
 }
 
 // A court-table drop-down: shows the descriptions (or "code-description") and stores the codes.
@@ -90,12 +90,13 @@ TFrmLeiManual::TFrmLeiManual(const ContextoTelas &ctx, QWidget *pai) : TelaRegis
     d.aoMostrar = [](TelaRegistro &t) {
         // The natures of the court's table: "NN-" and the first 27 characters of the description.
         QStringList itens, valores;
-        if (itensTabela(t, u"NATUREZA_LEI"_s, u"NLEI_CODIGO"_s, u"NLEI_DESCRICAO"_s, 2, u"-"_s, itens, valores,
-                        27))
+        if (itensTabela(t, u"NATUREZA_LEI"_s, u"NLEI_CODIGO"_s, u"NLEI_DESCRICAO"_s, 2, u"-"_s, itens,
+                        valores, 27))
             t.definirItens(u"NATUREZA"_s, itens);
     };
-    d.botao(u"Importar"_s, [](TelaRegistro &t) { static_cast<TFrmLeiManual &>(t).BtnImportarClick(); },
-            u"BtnImportar"_s);
+    d.botao(
+        u"Importar"_s, [](TelaRegistro &t) { static_cast<TFrmLeiManual &>(t).BtnImportarClick(); },
+        u"BtnImportar"_s);
     d.alterarNoDuploClique = true;
     montar(std::move(d));
 }
@@ -161,8 +162,8 @@ void TFrmLeiManual::BtnImportarClick()
             return;
         }
     }
-    mensageiro().mostrar(Telas::caixa(u"Informação"_s, u"Importação Efetuada com Sucesso!!!"_s,
-                                      Mensagem::Icone::Informacao));
+    mensageiro().mostrar(
+        Telas::caixa(u"Informação"_s, u"Importação Efetuada com Sucesso!!!"_s, Mensagem::Icone::Informacao));
     recarregar();
 }
 
@@ -238,7 +239,8 @@ TFrmBcoNOficial::TFrmBcoNOficial(const ContextoTelas &ctx, QWidget *pai) : TelaR
     exigir(u"EMPRESA"_s, u"Informe a Entidade!!!"_s);
     d.alterar = false;
     d.alterarNoDuploClique = false;
-    d.textos.erroGravar = Telas::caixa(u"TCE - MT"_s, u"Erro ao Gravar o Registro!!!"_s, Mensagem::Icone::Nenhum);
+    d.textos.erroGravar =
+        Telas::caixa(u"TCE - MT"_s, u"Erro ao Gravar o Registro!!!"_s, Mensagem::Icone::Nenhum);
     d.textos.gravou =
         Telas::caixa(u"TCE - MT"_s, u"Registro Gravado com Sucesso!!!"_s, Mensagem::Icone::Nenhum);
     montar(std::move(d));

@@ -7,8 +7,6 @@ using namespace ConsultasManual;
 
 namespace {
 
-const QString kSql2 = u"SIM"_s;
-
 TabelaCodigos tiposResponsavel(const QString &titulo)
 {
     return {u"TIPO_RESPONSAVEL"_s, u"TRESP_CODIGO"_s, u"TRESP_DESCRICAO"_s, titulo};
@@ -26,8 +24,9 @@ const QString kTiposComBens = u"('03','04','05','10','11')"_s;
 // A court-table field: the lookup button and the check when it is left.
 void campoTribunal(DeclaracaoCampo c, const TabelaCodigos &t, const QString &campo)
 {
-    c.consulta([t, campo](TelaRegistro &tela) { consultarTabela(tela, t, campo); })
-        .aoSair([t, campo](TelaRegistro &tela) { conferirTabela(tela, t, campo); });
+    c.consulta([t, campo](TelaRegistro &tela) {
+         consultarTabela(tela, t, campo);
+     }).aoSair([t, campo](TelaRegistro &tela) { conferirTabela(tela, t, campo); });
 }
 
 // The period-in-office field of the asset and debt screens (`soComBens`: kinds with assets only).
@@ -72,7 +71,7 @@ TFrmCadResp::TFrmCadResp(const ContextoTelas &ctx, QWidget *pai) : TelaRegistro(
     d.campo(u"PESS_MATRICULA"_s, u"Matricula"_s).largura(10);
     d.campo(u"NOME"_s, u"Nome"_s).largura(40);
     d.campo(u"RG"_s, u"RG"_s).largura(15);
-    d.campo(u"CASADO"_s, u"Casado"_s, TipoCampo::Lista).itens({kSql2, u"NÃO"_s}).novaLinha();
+    d.campo(u"CASADO"_s, u"Casado"_s, TipoCampo::Lista).itens({u"SIM"_s, u"NÃO"_s}).novaLinha();
     d.campo(u"CONJUGUE"_s, u"Nome do Conjugue"_s).largura(40);
     d.campo(u"CPFCONJUGUE"_s, u"CPF do Conjugue"_s, TipoCampo::Cpf);
     d.campo(u"NOMEPAI"_s, u"Nome do Pai"_s).largura(40).novaLinha();
@@ -213,10 +212,11 @@ TFrmRespBem::TFrmRespBem(const ContextoTelas &ctx, QWidget *pai) : TelaRegistro(
     d.campo(u"REG_CARTORIO"_s, u"Registro no Cartório"_s).largura(20).novaLinha();
     // The registry office: the asset file sends it with the registration number.
     d.campo(u"CARTORIO"_s, u"Cartório"_s).largura(40);
-    d.campo(u"ENDERECO"_s, u"Endereço"_s).largura(50).novaLinha();
+    d.campo(u"ENDERECO"_s, u"Endereço do Cartório"_s).largura(50).novaLinha();
     d.campo(u"DTAQUISICAO"_s, u"Data de Aquisição"_s, TipoCampo::Data).novaLinha();
     auto consultarFornecedor = [](TelaRegistro &t) {
-        consultarSql(t, u"Pesquisa Fornecedores"_s, {{u"CODIF"_s, u"Código"_s, 8}, {u"NOME"_s, u"Nome"_s, 50}},
+        consultarSql(t, u"Pesquisa Fornecedores"_s,
+                     {{u"CODIF"_s, u"Código"_s, 8}, {u"NOME"_s, u"Nome"_s, 50}},
                      u"SELECT * FROM DESFOR ORDER BY NOME"_s, {}, u"CODIF"_s, u"CODIF"_s);
     };
     d.campo(u"CODIF"_s, u"Vendedor"_s, TipoCampo::Inteiro)
