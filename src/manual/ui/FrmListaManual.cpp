@@ -3,6 +3,7 @@
 #include "manual/ui/Documentos.h"
 #include "manual/ui/FrmAudiencia.h"
 #include "manual/ui/FrmJustificaDoc.h"
+#include "manual/ui/FrmPPAExecucao.h"
 #include "manual/ui/LeisLrf.h"
 #include "manual/ui/Previdencia.h"
 #include "manual/ui/Responsaveis.h"
@@ -81,7 +82,7 @@ const QList<TFrmListaManual::Item> &TFrmListaManual::itens()
          {},
          u"Item de Menu foi Desativado por não ser mais obrigatório a utilização."},
         {u"17.00 - PPA", 0, {}},
-        {u"17.01 - Percentual Atualizado", 1, {}},
+        {u"17.01 - Percentual Atualizado", 1, &criar<TFrmPPAExecucao>},
     };
     return lista;
 }
