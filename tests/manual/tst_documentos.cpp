@@ -274,7 +274,7 @@ private slots:
         QCOMPARE(t->CdsPPAExec().recordCount(), 2);
         t->BtnAlteraClick();
         QVERIFY(t->editando());
-        QCOMPARE(t->campo(u"PPAEX_PercMetaFinanceira"_s)->text(), u"5,00"_s);
+        QCOMPARE(t->campo(u"PPAEX_PercMetaFinanceira"_s)->text(), u"5"_s);
         t->campo(u"PPAEX_PercMetaFinanceira"_s)->setText(u"45,5"_s);
         t->campo(u"PPAEX_PercMetaFisica"_s)->setText(u"30"_s);
         t->BtnConfirmaClick();

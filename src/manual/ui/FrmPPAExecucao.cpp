@@ -164,7 +164,11 @@ TFrmPPAExecucao::TFrmPPAExecucao(const ContextoTelas &ctx, QWidget *pai)
     resize(1000, 560);
 }
 
-TFrmPPAExecucao::~TFrmPPAExecucao() = default;
+TFrmPPAExecucao::~TFrmPPAExecucao()
+{
+    // The entity field loses the focus while the window goes away: that is no exit to check.
+    m_entidade->disconnect(this);
+}
 
 QList<FieldDef> TFrmPPAExecucao::campos()
 {

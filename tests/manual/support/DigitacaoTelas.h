@@ -36,7 +36,6 @@ inline void digitar(TelaRegistro &t, const QString &campo, const QString &texto)
         QTest::keyClicks(e, texto);
     else
         e->insert(texto); // keys beyond ASCII cannot be simulated: the text goes in as typed
-
 }
 
 inline void clicar(TelaRegistro &t, TelaRegistro::Botao b)
