@@ -79,6 +79,10 @@ public:
     /// zero-padded to three digits).
     void orgaoUnidade(const ConsultaGeral &q);
 
+    /// The eleven fields of an allocation's classification (ORG_Codigo .. SELDE_Codigo) from the
+    /// columns of `Fonte::colunasDotacao`.
+    void dotacao(const ConsultaGeral &q);
+
     /// CONT_Numero and CONT_NumAditivo from the contract numbering of the current row
     /// (CONT_NUMERO, CONT_NUMADITIVO, CONT_NATUREZA); with `mostraErro` its problems are logged.
     Numeracao::NumeroInstrumento contrato(bool mostraErro);
@@ -109,6 +113,13 @@ namespace Fonte {
 /// The financial year of the suite's database, as a scalar subquery.
 QString anoDoBanco();
 
+/// The classification of an allocation of A (DESORC or DESDIS) as the court codes it: ORG_CODIGO,
+/// UNOR_CODIGO and PRAT_NUMERO with a leading zero, FN_CODIGO .. SELDE_CODIGO.
+QString colunasDotacao();
+
+/// The classification's columns of A to group by, after A.EMPRESA.
+QString agrupaDotacao();
+
 /// `coluna` is dated in the run's month of the working year (`Ano`).
 Numeracao::FragmentoSQL noMes(const Aplic2013 &g, const QString &coluna);
 
@@ -134,8 +145,15 @@ inline bool vazio(const ConsultaGeral &q, const QString &coluna)
 /// `tipo` (Consultas::VerificaLEI); a missing or unregistered law is logged against the row.
 QString leiDaLinha(Aplic2013 &g, const QString &tipo, const ConsultaGeral &q);
 
+/// The court's reference of a law (or decree) of the suite's own numbering: the number in five
+/// digits, "/" and the year ("00125/2012").
+QString referenciaLei(const QString &numero, const QString &ano);
+
 /// "<prefixo><Ano><Mes>_<numero>.PDF", the name the court gives a record's document.
 QString nomePdf(const Aplic2013 &g, const QString &prefixo, const QString &numero);
+
+/// An amount of the row exactly (zero when null).
+Decimal valorDaLinha(const ConsultaGeral &q, const QString &coluna);
 
 /// An exact amount as a court "V" field ("1234.50").
 QString valorV(const Decimal &valor);

@@ -109,6 +109,8 @@ QString criarInstalacao(const Opcoes &o, const std::function<void(const QString 
                 erro = preencher(db, o.ano, o.escala);
                 if (erro.isEmpty())
                     erro = gravarExecucaoPlano(db, o.ano.toInt(), anoDir + QStringLiteral("PPAExecucao.XML"));
+                if (erro.isEmpty())
+                    erro = gravarAnexosLdo(anoDir);
                 db.close();
             }
         }

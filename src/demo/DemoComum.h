@@ -71,7 +71,9 @@ private:
 
 inline QString centavos(qint64 c)
 {
-    return QString::number(c / 100) + u'.' + QString::number(c % 100).rightJustified(2, u'0');
+    const qint64 a = c < 0 ? -c : c;
+    return (c < 0 ? QStringLiteral("-") : QString()) + QString::number(a / 100) + u'.' +
+           QString::number(a % 100).rightJustified(2, u'0');
 }
 
 /// Runs a statement with bound values; raises with the database's message when it fails.
@@ -130,6 +132,10 @@ void preencherAdiantamento(QSqlDatabase db, int ano, int escala);
 
 /// Demo rows of the diretrizes files.
 void preencherDiretrizes(QSqlDatabase db, int ano, int escala);
+
+/// The planning module's guideline annexes (LDOMETAS.XML, LDOCOMPARA.XML, LDORENUNCIA.XML) in the
+/// year's folder `pasta`. Empty when written, else what failed.
+QString gravarAnexosLdo(const QString &pasta);
 
 /// Demo rows of the leis files.
 void preencherLeis(QSqlDatabase db, int ano, int escala);

@@ -256,7 +256,12 @@ private slots:
             QSKIP("\"Orçamento\" no longer mixes generated and missing types");
         ExecucaoCli r = gerar({u"--grupos"_s, u"orcamento"_s, u"--somente"_s, t.disponiveis.join(u',')});
         QVERIFY2(r.status == 0, qPrintable(r.textos()));
-        QVERIFY2(r.saida.contains("OK: Arquivos Gerados com Sucesso!\n"), qPrintable(r.textos()));
+        // Every file written; documents whose PDF is not in the folder only warn.
+        QVERIFY2(
+            r.saida.contains("OK: Arquivos Gerados com Sucesso!\n") ||
+                r.saida.contains("Advertências: Concluido com Sucesso, porem, existem Arquivos Gerados com "
+                                 "Advertências!\n"),
+            qPrintable(r.textos()));
 
         // The file an earlier run left for a type this version lacks stays as it was.
         const QString anterior = saida() + u"/ORCAMENTO/"_s + t.indisponiveis.first() + u".XML"_s;

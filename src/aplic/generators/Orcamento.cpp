@@ -450,40 +450,26 @@ void DOTACAO(Aplic2013 &g)
     Arquivo a(g, u"DOTACAO"_s);
     if (!a.ok())
         return;
-    FragmentoSQL s{
-        u"SELECT A.EMPRESA, A.ORGAO AS ORG_CODIGO, '0'||A.UNIDADE AS UNOR_CODIGO, A.FUNCAO AS FN_CODIGO, "
-        "A.SUBFUNCAO AS SFN_CODIGO, A.PROGRAMA AS PRG_CODIGO, '0'||A.PROJATIV AS PRAT_NUMERO, A.CATEGORIA AS "
-        "CTEC_CODIGO, A.GRUPO AS NDESP_CODIGO, A.MODALIDADE AS MDAP_CODIGO, A.ELEMENTO AS ELDE_CODIGO, "
-        "A.DESDOBRO AS SELDE_CODIGO, SUM(A.DOTAC) AS DOT_VALORORCADO, "
-        "A.ORGAO||'.0'||A.UNIDADE||'.'||A.FUNCAO||'.'"
-        "||A.SUBFUNCAO||'.'||A.PROGRAMA||'.0'||A.PROJATIV||'.'||A.CATEGORIA||'.'||A.GRUPO||'.'||A.MODALIDADE|"
-        "|'.'"
-        "||A.ELEMENTO||'.'||A.DESDOBRO AS DOT_CODIGORESUMIDO, "_s +
-            kNivelDetalhamento + u" AS DOT_NIVELDETALHAMENTO "_s,
-        {}};
+    FragmentoSQL s{u"SELECT A.EMPRESA, "_s + Fonte::colunasDotacao() +
+                       u", SUM(A.DOTAC) AS DOT_VALORORCADO, "
+                       "A.ORGAO||'.0'||A.UNIDADE||'.'||A.FUNCAO||'.'"
+                       "||A.SUBFUNCAO||'.'||A.PROGRAMA||'.0'||A.PROJATIV||'.'||A.CATEGORIA||'.'||A.GRUPO||'.'"
+                       "||A.MODALIDADE|"
+                       "|'.'"
+                       "||A.ELEMENTO||'.'||A.DESDOBRO AS DOT_CODIGORESUMIDO, "_s +
+                       kNivelDetalhamento + u" AS DOT_NIVELDETALHAMENTO "_s,
+                   {}};
     if (mensal(g)) {
         s += u"FROM DESDIS A WHERE A.EXTRA = 'N' AND "_s;
         s += criadaNoMes(g);
     } else {
         s += u"FROM DESORC A"_s;
     }
-    s += u" GROUP BY A.EMPRESA, A.ORGAO, A.UNIDADE, A.FUNCAO, A.SUBFUNCAO, A.PROGRAMA, A.PROJATIV, "
-         u"A.CATEGORIA, "
-         "A.GRUPO, A.MODALIDADE, A.ELEMENTO, A.DESDOBRO"_s;
+    s += u" GROUP BY A.EMPRESA, "_s + Fonte::agrupaDotacao();
     const QString mesCriacao = mensal(g) ? g.Mes : u"00"_s;
     a.gravar(s, [&](const ConsultaGeral &q, int) {
         DataSet &ds = a.ds;
-        ds.setString(u"ORG_Codigo", Ret(u"S", campo(q, u"ORG_CODIGO"_s), 2));
-        ds.setString(u"UNOR_Codigo", Ret(u"S", campo(q, u"UNOR_CODIGO"_s), 3));
-        ds.setString(u"FN_Codigo", Ret(u"S", campo(q, u"FN_CODIGO"_s), 2));
-        ds.setString(u"SFN_Codigo", Ret(u"S", campo(q, u"SFN_CODIGO"_s), 3));
-        ds.setString(u"PRG_Codigo", Ret(u"S", campo(q, u"PRG_CODIGO"_s), 4));
-        ds.setString(u"PRAT_Numero", Ret(u"S", campo(q, u"PRAT_NUMERO"_s), 5));
-        ds.setString(u"CTEC_Codigo", Ret(u"S", campo(q, u"CTEC_CODIGO"_s), 1));
-        ds.setString(u"NDESP_Codigo", Ret(u"S", campo(q, u"NDESP_CODIGO"_s), 1));
-        ds.setString(u"MDAP_Codigo", Ret(u"S", campo(q, u"MDAP_CODIGO"_s), 2));
-        ds.setString(u"ELDE_Codigo", Ret(u"S", campo(q, u"ELDE_CODIGO"_s), 2));
-        ds.setString(u"SELDE_Codigo", Ret(u"S", campo(q, u"SELDE_CODIGO"_s), 2));
+        a.dotacao(q);
         ds.setString(u"DOT_MesCriacao", Ret(u"S", mesCriacao, 2));
         ds.setString(u"DOT_ValorOrcado", Ret(u"V", campo(q, u"DOT_VALORORCADO"_s), 2));
         ds.setString(u"DOT_CodigoResumido", Ret(u"S", campo(q, u"DOT_CODIGORESUMIDO"_s), 51));

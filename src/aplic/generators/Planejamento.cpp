@@ -14,18 +14,14 @@ using namespace Qt::StringLiterals;
 
 using Consultas::VerificaLEI;
 using Fonte::campo;
+using Fonte::referenciaLei;
+using Fonte::valorDaLinha;
 using Fonte::valorV;
 using Funcoes::Ret;
 using Funcoes::StrZero;
 using Numeracao::FragmentoSQL;
 
 namespace {
-
-/// An amount of the row exactly (zero when null).
-Decimal valorDaLinha(const ConsultaGeral &q, const QString &coluna)
-{
-    return Decimal::deNumero(q.asDecimal(coluna)).value_or(Decimal());
-}
 
 /// The forecast column of a month of PREREC ("VJANEIRO" .. "VDEZEMBRO"), named from the program's
 /// fixed list of months; empty for a number that is not a month.
@@ -211,13 +207,6 @@ void AUTORIZACAO_ABERTURA_CREDITO(Aplic2013 &g)
         ds.setString(u"ABC_ValorAutorizado", Ret(u"V", campo(q, u"ABC_VALORAUTORIZADO"_s), 2));
     });
     a.fechar();
-}
-
-/// The court's reference of a law of the law table: its number in five digits, "/" and the year
-/// of its approval.
-QString referenciaLei(const QString &numero, const QString &ano)
-{
-    return Ret(u"S", StrZero(5, numero) + u'/' + ano, 10);
 }
 
 void LEI_ALTERADA(Aplic2013 &g)
