@@ -3,9 +3,13 @@
 #include "manual/ui/Conselho.h"
 #include "manual/ui/ControleInterno.h"
 #include "manual/ui/Divida.h"
+#include "manual/ui/Documentos.h"
 #include "manual/ui/FrmAudiencia.h"
 #include "manual/ui/FrmJustificaDoc.h"
+#include "manual/ui/FrmPPAExecucao.h"
+#include "manual/ui/LeisLrf.h"
 #include "manual/ui/Previdencia.h"
+#include "manual/ui/Responsaveis.h"
 #include "shell/TrataErros.h"
 #include "shell/ui/Telas.h"
 
@@ -33,12 +37,12 @@ const QString kNaoDisponivel = u"Esta tela ainda não está disponível nesta ve
 const QList<TFrmListaManual::Item> &TFrmListaManual::itens()
 {
     static const QList<Item> lista{
-        {u"01.00 - Lei", 0, {}},
+        {u"01.00 - Lei", 0, &criar<TFrmLeiManual>},
         {u"02.00 - LRF", 0, {}},
         {u"02.01 - Audiência Pública", 1, &criar<TFrmAudiencia>},
-        {u"02.02 - Publicação de Anexos", 1, {}},
-        {u"02.03 - Estimativa de Impacto", 1, {}},
-        {u"03.00 - Banco não Oficial", 0, {}},
+        {u"02.02 - Publicação de Anexos", 1, &criar<TFrmAnexo>},
+        {u"02.03 - Estimativa de Impacto", 1, &criar<TFrmEstimativa>},
+        {u"03.00 - Banco não Oficial", 0, &criar<TFrmBcoNOficial>},
         {u"05.00 - Conselho Municipal", 0, {}},
         {u"05.01 - Cadastro", 1, &criar<TFrmConselho>},
         {u"05.02 - Membros", 1, &criar<TFrmConselhomembro>},
@@ -61,27 +65,27 @@ const QList<TFrmListaManual::Item> &TFrmListaManual::itens()
         {u"10.02 - Normas", 1, &criar<TFrmCiNormas>},
         {u"10.03 - Plano", 1, &criar<TFrmCiPlano>},
         {u"11.00 - Responsáveis", 0, {}},
-        {u"11.01 - Cadastro", 1, {}},
-        {u"11.02 - Remuneração", 1, {}},
-        {u"11.03 - Periodo Atividade", 1, {}},
-        {u"11.04 - Declaração de Bens", 1, {}},
-        {u"11.05 - Saldo Dívida", 1, {}},
+        {u"11.01 - Cadastro", 1, &criar<TFrmCadResp>},
+        {u"11.02 - Remuneração", 1, &criar<TFrmRemResp>},
+        {u"11.03 - Periodo Atividade", 1, &criar<TFrmRespAtiv>},
+        {u"11.04 - Declaração de Bens", 1, &criar<TFrmRespBem>},
+        {u"11.05 - Saldo Dívida", 1, &criar<TFrmRespDiv>},
         {u"12.00 - Dívida Pública", 0, {}},
         {u"12.01 - Inscrição", 1, &criar<TFrmDividaPublica>},
         {u"12.02 - Saldo da Dívida", 1, &criar<TFrmDividaSaldo>},
-        {u"13.00 - LDO - Passivo/Riscos", 0, {}},
+        {u"13.00 - LDO - Passivo/Riscos", 0, &criar<TFrmLdoRisco>},
         {u"14.00 - Licitação", 0, {}},
         {u"14.01 - Certidão de Participantes", 1, {}, u"Item de Menu foi Desativado."},
         {u"15.00 - Documentos", 0, {}},
-        {u"15.01 - Parametrização", 1, {}},
+        {u"15.01 - Parametrização", 1, &criar<TFrmParamDocumento>},
         {u"15.02 - Justificativa dos Documentos Não Enviados", 1, {}},
-        {u"15.03 - Documentos Diversos", 1, {}},
+        {u"15.03 - Documentos Diversos", 1, &criar<TFrmDocumentosDiversos>},
         {u"16.00 - Receita Inexistentes",
          0,
          {},
          u"Item de Menu foi Desativado por não ser mais obrigatório a utilização."},
         {u"17.00 - PPA", 0, {}},
-        {u"17.01 - Percentual Atualizado", 1, {}},
+        {u"17.01 - Percentual Atualizado", 1, &criar<TFrmPPAExecucao>},
     };
     return lista;
 }
