@@ -168,6 +168,12 @@ TFrmPPAExecucao::~TFrmPPAExecucao()
 {
     // The entity field loses the focus while the window goes away: that is no exit to check.
     m_entidade->disconnect(this);
+    // The grid's model listens to the rows, a member that is gone before the child widgets are
+    // deleted: the grid and the model go first.
+    delete m_grade;
+    m_grade = nullptr;
+    delete m_modelo;
+    m_modelo = nullptr;
 }
 
 QList<FieldDef> TFrmPPAExecucao::campos()
